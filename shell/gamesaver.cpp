@@ -363,7 +363,7 @@ bool GameSaver::RestoreGame(SaveRestoreDialog& dialog) {
   // The room hears the size the state was saved with.
   room->RestoreSizedState(game.state.data(), static_cast<int>(game.state.size()));
   room->SetShowingStandings(false);
-  room->SetRestoredGame(true);
+  room->NoteGameRestored();
   return true;
 }
 

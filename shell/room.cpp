@@ -261,7 +261,7 @@ bool Room::HasGameMenus() { return true; }
 const char* Room::GetStatusText() { return ""; }
 void Room::RefreshDisplay() {}
 bool Room::IsGameOver() { return false; }
-void Room::NewGame(bool) { m_bRestoredGame = false; }
+void Room::NewGame(bool) { SetRestoredGame(false); }
 bool Room::CanRestoreGame() { return true; }
 
 // The state hooks are all one sync function, so the saved layout and the
@@ -396,7 +396,7 @@ bool Room::HasGameMenusCopy() { return HasGameMenus(); }
 void Room::FillGettingStarted(kivDialogBox*) {}
 
 bool Room::ConfirmLeaveGame() {
-  if (IsGameOver()) return true;
+  if (IsGameOver() && !IsPlayingRestoredGame()) return true;
   Shell* shell = GetShell();
   char name[128] = {};
   if (shell) shell->GetGameName(shell->GetCurRoom(), name, sizeof name);

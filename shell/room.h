@@ -178,8 +178,9 @@ class Room : public kivRoom {
   virtual void OnPlayerSeated(Player* player);
   virtual bool HasGameMenusCopy();
   virtual void FillGettingStarted(kivDialogBox* dialog);
-  // True when the player may leave: at once when the game is over, else
-  // after a Yes to the leave question.
+  // True when the player may leave: at once when the game is over (and it
+  // is not a restored game, which is under way until a new game begins),
+  // else after a Yes to the leave question.
   virtual bool ConfirmLeaveGame();
 
   // The shell's dialogs.
@@ -311,8 +312,17 @@ class Room : public kivRoom {
   // Moves the occupied seats in front of the empty ones, keeping their
   // order, and renumbers the players' seat indices.
   static void CompactSeats(std::vector<Player*>& seats);
+  // The restored-game flag: it keeps rewards off until a new game. Clearing
+  // it (a new game) also ends what the restore put under way.
   bool IsRestoredGame() const { return m_bRestoredGame; }
-  void SetRestoredGame(bool restored) { m_bRestoredGame = restored; }
+  void SetRestoredGame(bool restored) {
+    m_bRestoredGame = restored;
+    if (!restored) m_bPlayingRestoredGame = false;
+  }
+  // A saved game was restored: rewards off, and the game counts as under
+  // way for the leave question, whatever its own start says.
+  void NoteGameRestored() { m_bRestoredGame = m_bPlayingRestoredGame = true; }
+  bool IsPlayingRestoredGame() const { return m_bPlayingRestoredGame; }
   uint32_t GetIdleClock() const { return m_nIdleClock; }
   // Stamps the player's last activity with the clock's time.
   void TouchIdleClock();
@@ -342,6 +352,7 @@ class Room : public kivRoom {
   bool m_bTutorialActive = false;
   Tutorial* m_poTutorial = nullptr;
   bool m_bRestoredGame = false;
+  bool m_bPlayingRestoredGame = false;
   uint32_t m_nIdleClock = 0;
   bool m_bAttractMode = false;
   HighScoresTag* m_poHighScoresTag = nullptr;

@@ -413,7 +413,7 @@ void Room::MenuCommand(int command, int menuId) {
           ShowMessageBox(GetString("SID_GENERIC_CONFIRMRESTART"), GetString("SID_SHELL_GAMEINPROGRESS"),
                          host::MBS_YESNO) != host::IDR_YES)
         return;
-      m_bRestoredGame = false;
+      SetRestoredGame(false);
       NewGame(!IsIdle());
       break;
     case COMMAND_SITUATION_VIEWER:

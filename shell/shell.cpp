@@ -528,7 +528,11 @@ bool Shell::GoToGame(int game, int mode, bool tutorial) {
     DebugPrintf("In Shell::GoToGame(): minHumans playerCounts = %d\n", counts.minHumans);
     DebugPrintf("In Shell::GoToGame(): NumHumansInGame() = %d\n", NumHumansInGame());
     if (NumHumansInGame() < counts.minHumans) {
-      ShowMessageBox(GetString("SID_GENERIC_NEEDANOTHERPLAYER"), GetString("SID_GENERIC_OPPONENTREQUIRED"), 0);
+      // The text names the game being entered, not the room being left.
+      char text[512];
+      const char* name = descriptor->GetName();
+      std::snprintf(text, sizeof text, GetString("SID_GENERIC_NEEDANOTHERPLAYER"), name ? name : "");
+      ShowMessageBox(text, GetString("SID_GENERIC_OPPONENTREQUIRED"), 0);
       CurrentRoomOpenLoginDialog(game, mode);
       return false;
     }

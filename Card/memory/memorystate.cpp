@@ -9,7 +9,9 @@
 
 namespace {
 
-const MemoryGrid kGrids[MEMORY_NUM_GRIDS] = {{4, 4, 199, 77}, {6, 4, 111, 77}, {6, 6, 115, 2}};
+// The boards six wide stand between the plaques of the seats at the sides
+// (7 to 123 and 677 to 793), their cards 84 wide, 90 apart.
+const MemoryGrid kGrids[MEMORY_NUM_GRIDS] = {{4, 4, 199, 77}, {6, 4, 133, 77}, {6, 6, 133, 2}};
 
 // Points per match by grid (rows) and deck difficulty (columns).
 const int kPointsPerMatch[MEMORY_NUM_GRIDS][4] = {{2, 4, 6, 8}, {8, 10, 12, 14}, {14, 16, 18, 20}};

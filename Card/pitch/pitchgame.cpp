@@ -84,6 +84,7 @@ void PitchGame::StartGame() {
 
 void PitchGame::DoTurn() {
   PitchRecord& r = m_rState.live;
+  m_nAwaitedSeat = -1;
   m_rHooks.Refresh();
   if (r.m_nEventKind != PITCH_EVENT_NONE && VoiceRemark()) return;
   r.m_nTurnSeat = -1;
@@ -133,7 +134,10 @@ void PitchGame::DoTurn() {
     return;
   }
   r.m_nTurnSeat = seat;
-  if (m_rHooks.IsPlayerHuman(seat)) return;  // the person's card moves the game on
+  if (m_rHooks.IsPlayerHuman(seat)) {
+    m_nAwaitedSeat = seat;  // the person's card moves the game on
+    return;
+  }
   if (!r.m_bPlayDelay) {
     r.m_bPlayDelay = 1;
     m_rHooks.CueTurn(m_rHooks.GetGameSpeed(2));
@@ -204,6 +208,7 @@ void PitchGame::PlaceBid(int seat, int bid) {
 }
 
 void PitchGame::PlayCard(int seat, CardCode card) {
+  m_nAwaitedSeat = -1;
   if (m_rHooks.IsSpecialDebugActive() && PitchState::IsSeat(seat)) {
     char text[8];
     FormatCardCode(text, GetRank(card), GetSuit(card), false);

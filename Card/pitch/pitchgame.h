@@ -112,6 +112,10 @@ class PitchGame : public kivObject {
   void PlaceBid(int seat, int bid);
   // Starts the move of the seat's card to the trick.
   void PlayCard(int seat, CardCode card);
+  // Whether the flow waits for this person's card now: only then does the
+  // table take one (not while the others bid, nor during a remark, nor once
+  // everybody passed).
+  bool IsAwaitingCard(int seat) const { return seat >= 0 && seat == m_nAwaitedSeat; }
   void UpdateStatistics(int kind);
   void AwardRewards(int kind);
   // The development hands and dealer, then the deal's SUMMARY lines.
@@ -149,4 +153,6 @@ class PitchGame : public kivObject {
   PitchAI& m_rAI;
   PitchGameHooks& m_rHooks;
   Random& m_rRandom;
+  // The person whose card the last step asked for, -1 none.
+  int m_nAwaitedSeat = -1;
 };

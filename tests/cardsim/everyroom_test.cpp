@@ -47,8 +47,14 @@
 #include "Card/gin/room/gindisplay.h"
 #include "Card/gin/room/ginroom.h"
 #include "Card/gofish/room/gofishdisplay.h"
+#include "Card/gofish/gofishgame.h"
+#include "Card/gofish/gofishstate.h"
+#include "Card/pitch/room/pitchroom.h"
+#include "Card/pitch/room/pitchdisplay.h"
+#include "Card/pitch/pitchstate.h"
 #include "Card/hearts/room/heartsdisplay.h"
 #include "Card/memory/room/memgame.h"
+#include "Card/memory/room/memroominterface.h"
 #include "Card/oldmaid/room/oldmaiddisplay.h"
 #include "Card/pinochle/room/pinochleroom.h"
 #include "Card/rummy/room/rummydisplay.h"
@@ -68,6 +74,7 @@
 #include "kivlib/kivdroplist.h"
 #include "kivlib/kiveditbox.h"
 #include "kivlib/kivfeature.h"
+#include "kivlib/kivgroupbox.h"
 #include "kivlib/kivlistbox.h"
 #include "kivlib/kivmenu.h"
 #include "kivlib/kivprop.h"
@@ -79,6 +86,7 @@
 #include "shell/allcomputermode.h"
 #include "shell/character.h"
 #include "shell/characterpart.h"
+#include "shell/commentbutton.h"
 #include "shell/environmentdialog.h"
 #include "shell/gamesaver.h"
 #include "shell/gettingstarteddialog.h"
@@ -92,11 +100,13 @@
 #include "shell/rewardsdialogs.h"
 #include "shell/rewardsdisplay.h"
 #include "shell/roommenus.h"
+#include "shell/savedialog.h"
 #include "shell/spacemaker.h"
 #include "shell/settingsdialog.h"
 #include "shell/setupwizarddialog.h"
 #include "shell/shelldialogs.h"
 #include "tests/shell/shelltesting.h"
+#include "tests/support/savedialogdriving.h"
 
 namespace {
 
@@ -211,6 +221,12 @@ IntRect DrawnArea(kivText& text) {
   return {left, top, left + width, top + height};
 }
 
+// The crown that marks the winner's row in the standings.
+constexpr int32_t CROWN_VIEW = 2300604;
+
+// The rounded frame round a push button's face, on each side.
+constexpr int LABEL_FRAME = 2;
+
 // What a player sees of one dialog: each shown control inside it, no two
 // clickable controls over each other, every text within its box and the
 // letters of no two texts over each other.
@@ -235,6 +251,34 @@ void CheckLayout(kivDialogBox* dialog) {
       EXPECT_LE(WidestWord(*text), text->GetWidth()) << "a word wider than its box: " << Describe(feature);
       EXPECT_LE(text->GetWrappedHeight(), text->GetHeight()) << "lines below its box: " << Describe(feature);
     }
+  }
+  // A push button's label is the button's own text, on one line: its
+  // letters end clear of the rounded frame around the button's face.
+  // A check box's or radio button's label beside it may wrap: its lines
+  // stand in its box, no word wider than the box.
+  for (kivFeature* feature : shown) {
+    auto* button = dynamic_cast<kivButton*>(feature);
+    kivText* label = button ? button->GetLabel() : nullptr;
+    if (!label || !label->GetText() || !*label->GetText()) continue;
+    if (dynamic_cast<kivCheckBox*>(feature)) {
+      EXPECT_LE(WidestWord(*label), label->GetWidth()) << "a word wider than its label: " << Describe(feature);
+      EXPECT_LE(label->GetWrappedHeight(), label->GetHeight()) << "a label's lines below its box: " << Describe(feature);
+      // Inside the group box it stands in, its letters end short of the
+      // box's frame.
+      const IntRect letters = DrawnArea(*label);
+      for (kivFeature* other : shown) {
+        auto* group = dynamic_cast<kivGroupBox*>(other);
+        if (!group) continue;
+        const IntRect& box = group->GetRect();
+        if (feature->GetX() < box.left || feature->GetX() >= box.right || feature->GetY() < box.top ||
+            feature->GetY() >= box.bottom)
+          continue;
+        EXPECT_LE(letters.right, box.right - LABEL_FRAME) << "a label over its group box's frame: " << Describe(feature);
+      }
+      continue;
+    }
+    EXPECT_LE(label->GetTextWidth(label->GetText()), label->GetWidth() - 2 * LABEL_FRAME)
+        << "a label cut by its button's frame: " << Describe(feature);
   }
   // A title is the dialog's own text, kept beside its cast.
   if (kivText* title = dialog->GetTitle(); title && !title->IsHidden() && title->GetText() && *title->GetText()) {
@@ -272,6 +316,25 @@ void CheckLayout(kivDialogBox* dialog) {
       if (control == feature || !Clicked(control) || IsLabelOf(text, control)) continue;
       EXPECT_FALSE(Overlap(text->GetRect(), Area(control)))
           << "a text over a control: " << Describe(text) << " and " << Describe(control);
+    }
+  }
+}
+
+// The winner's crown in a box of results marks a row beside its texts,
+// over none of them (a name, a count, a cell of the table).
+void CheckCrownClear(kivDialogBox* dialog) {
+  std::vector<kivFeature*> shown;
+  kivList& cast = dialog->GetCast();
+  for (int i = 0; i < cast.Size(); ++i)
+    if (auto* feature = dynamic_cast<kivFeature*>(cast.At(i)); feature && !feature->IsHidden()) shown.push_back(feature);
+  for (kivFeature* feature : shown) {
+    auto* crown = dynamic_cast<kivView*>(feature);
+    if (!crown || crown->GetView() != CROWN_VIEW) continue;
+    for (kivFeature* other : shown) {
+      auto* text = dynamic_cast<kivText*>(other);
+      if (!text || !text->GetText() || !*text->GetText()) continue;
+      EXPECT_FALSE(Overlap(crown->GetRect(), text->GetRect()))
+          << "the crown over a text: " << Describe(crown) << " and " << Describe(text);
     }
   }
 }
@@ -380,6 +443,57 @@ TEST_F(EveryRoomTest, EveryGameRefusesADamagedRestoreWithAMessageAndPlaysOnUntou
   }
 }
 
+// A game restored from a saved game is under way: leaving it for another
+// game asks first, through the one question every game shares (the Games
+// menu's way out), and No keeps the restored game at the table.
+TEST_F(EveryRoomTest, EveryGameAsksBeforeLeavingARestoredGame) {
+  CardShell* shell = Open();
+  // The person's saved games are listed under the person's name.
+  Player* user = shell->GetUser();
+  std::snprintf(user->GetSettings().m_szName, GameSettings::NAME_SIZE, "%s", "Robin");
+  ASSERT_TRUE(user->Save());
+  for (const TableGame& game : kGames) {
+    SCOPED_TRACE(game.family);
+    Room* room = EnterWithTexts(shell, game.number);
+    ASSERT_NE(room, nullptr);
+    // Saved where the game rests, past its first page: a state the room's
+    // own check reads.
+    room->CloseGettingStartedDialog();
+    SavedGame now;
+    if (GameSettingsBlock* block = user->GetGameSettings(game.number)) {
+      const uint8_t* bytes = GameSettingsBlockBytes(block);
+      now.settings.assign(bytes, bytes + std::max(user->GetGameSettingsSize(game.number), 0));
+    }
+    for (int frame = 0; frame < 3000; ++frame) {
+      Frame();
+      now.state = SavedNow(room);
+      if (frame >= 120 && !room->IsScriptBusy() && room->IsSavedGameSound(now)) break;
+    }
+    ASSERT_TRUE(room->IsSavedGameSound(now));
+    ASSERT_TRUE(savedialogtest::SaveAs(room, "kept"));
+    Frames(3);
+    SaveRestoreDialog* dialog = savedialogtest::OpenSaveDialog(room, false);
+    ASSERT_NE(dialog, nullptr);
+    dialog->SelectRow(dialog->FindSavedGame("kept"));
+    dialog->ButtonClicked(SaveRestoreDialog::ID_OK);
+    Frames(3);
+    ASSERT_EQ(GetCurrentRoom(), room);
+    ASSERT_TRUE(room->IsPlayingRestoredGame());
+    const int other = game.number == kGames.front().number ? kGames.back().number : kGames.front().number;
+    char name[128] = {};
+    shell->GetGameName(game.number, name, sizeof name);
+    char asked[512];
+    std::snprintf(asked, sizeof asked, GetString("SID_SHELL_GAMEINPROGRESS_FORMAT"), name);
+    const size_t boxes = host::Headless().ShownBoxes().size();
+    host::Headless().QueueMessageBoxAnswer(host::IDR_NO);
+    EXPECT_FALSE(shell->GoToGame(other, -1, false));
+    ASSERT_EQ(host::Headless().ShownBoxes().size(), boxes + 1) << "the leave question";
+    EXPECT_EQ(host::Headless().ShownBoxes().back().text, asked);
+    Frames(3);
+    EXPECT_EQ(GetCurrentRoom(), room) << "No keeps the restored game";
+  }
+}
+
 TEST_F(EveryRoomTest, EveryGamesDialogsFitAndKeepTheirControlsApart) {
   CardShell* shell = Open();
 
@@ -426,6 +540,23 @@ TEST_F(EveryRoomTest, EveryGamesDialogsFitAndKeepTheirControlsApart) {
       Frame();
     }
   }
+}
+
+// Memory Match's options page with two people at the table holds the
+// two-player options too (peek, pairs to win): measured as the others.
+TEST_F(EveryRoomTest, MemoryMatchsTwoPlayerOptionsPageFits) {
+  CardShell* shell = Open();
+  Room* room = EnterWithTexts(shell, 9);
+  ASSERT_NE(room, nullptr);
+  shell->GetPlayer(1)->Init(1, PLAYER_PORTRAIT);
+  room->NewGame(true);
+  Frames(3);
+  room->OpenSettingsDialog(SettingsDialog::PAGE_GAME, false);
+  Frame();
+  ASSERT_NE(g_poSettingsDialog, nullptr);
+  ASSERT_NE(g_poSettingsDialog->GetCheckBox(SettingsDialog::GetControlId(2, -1)), nullptr) << "the peek box";
+  CheckLayout(g_poSettingsDialog);
+  room->CloseSettingsDialog();
 }
 
 // Every dialog standing over the room now, bottom first.
@@ -743,6 +874,19 @@ void BidWithSpadesBox(std::set<std::string>& measured) {
   if (choice && choice->IsEnabled()) choice->Click();
 }
 
+// Go Fish's game over with the books given, every hand empty: the
+// standings.
+void ShowGoFishEnd(std::initializer_list<int> books) {
+  GoFishState& state = goFishDisplay->Game().State();
+  int seat = 0;
+  for (int count : books) {
+    std::fill_n(state.GetPlayerHand(seat), GOFISH_MAX_HAND_SIZE, EMPTY_CARD);
+    state.SetBookCount(seat++, count);
+  }
+  state.SetFreshGame(false);
+  goFishDisplay->ShowStandings();
+}
+
 // The table's dialogs that the play of the test above does not bring up.
 TEST_F(EveryRoomTest, TheBetsDrawsBidsAndScoresOfAHandFitAndKeepTheirControlsApart) {
   CardShell* shell = Open();
@@ -774,10 +918,14 @@ TEST_F(EveryRoomTest, TheBetsDrawsBidsAndScoresOfAHandFitAndKeepTheirControlsApa
   // boxes at the end of a hand or a game come up through the room's or
   // display's own show function over a deal under way, as the game's flow
   // calls it.
+  // crown: the winner's crown stands clear of every text (checked in the
+  // games whose crown has been placed so; Cribbage's and Gin's still cover
+  // a name).
   const struct {
     const char* what;
     int number;
     std::function<void()> show;
+    bool crown = false;
   } shows[] = {
       {"cribbage: the standings at a game's end", 4, [] { cribbageDisplay->ShowStandings(); }},
       {"cribbage: a hand's count", 4, [] { cribbageDisplay->OpenHandScoreDialog(false); }},
@@ -800,6 +948,20 @@ TEST_F(EveryRoomTest, TheBetsDrawsBidsAndScoresOfAHandFitAndKeepTheirControlsApa
       {"crook: the standings", 19, [] { crookDisplay->ShowStandings(false); }},
       {"gin: the standings", 6, [] { ginDisplay->ShowStandings(); }},
       {"go fish: the standings", 7, [] { goFishDisplay->ShowStandings(); }},
+      // The game over: every hand empty, a tie for the most books, then a
+      // winner alone.
+      {"go fish: the standings of a tie", 7, [] { ShowGoFishEnd({4, 4, 3, 2}); }, true},
+      {"go fish: the standings of a winner", 7, [] { ShowGoFishEnd({2, 5, 3, 3}); }, true},
+      // West reached the winning score: the crown on West's row.
+      {"pitch: the standings at a game's end", 12,
+       [] {
+         PitchRecord& r = pitchRoom->GetState()->live;
+         for (PitchSeat& seat : r.m_aPlayer) seat.cBid = 0;
+         r.m_aPlayer[1].cBid = 2;
+         r.m_aPlayer[1].cScore = 11;
+         pitchRoom->GetDisplay()->ShowStandings();
+       },
+       true},
       {"hearts: the standings", 8, [] { heartsDisplay->ShowStandings(); }},
       {"old maid: the standings", 10, [] { oldMaidDisplay->ShowStandings(false); }},
       {"pinochle: the standings", 11, [] { roomPinochle->OpenStandings(); }},
@@ -810,7 +972,15 @@ TEST_F(EveryRoomTest, TheBetsDrawsBidsAndScoresOfAHandFitAndKeepTheirControlsApa
       {"skat: the game's score", 15, [] { skatDisplay->OpenScoreDialog(); }},
       // Crazy Eights shows its box when the game runs to a target score.
       {"crazy eights: the standings", 3, [] { crazyDisplay->GetStandings()->ShowScores(); }},
-      {"memory match: the game's end", 9, [] { memoryGame->EndGame(); }},
+      {"memory match: the game's end", 9, [] { memoryGame->EndGame(); }, true},
+      // A second person sits down: the end of a two-player game.
+      {"memory match: a two-player game's end", 9,
+       [] {
+         GetShell()->GetPlayer(1)->Init(1, PLAYER_PORTRAIT);
+         memoryGame->SetUpPlayers();
+         memoryGame->EndGame();
+       },
+       true},
   };
   for (const auto& show : shows) {
     SCOPED_TRACE(show.what);
@@ -829,11 +999,30 @@ TEST_F(EveryRoomTest, TheBetsDrawsBidsAndScoresOfAHandFitAndKeepTheirControlsApa
         SCOPED_TRACE(NameOf(dialog));
         CheckLayout(dialog);
         CheckTitleClearOfFrame(dialog);
+        if (show.crown) CheckCrownClear(dialog);
         dialog->Hide();
       }
     EXPECT_TRUE(shown);
   }
   for (const std::string& name : measured) std::printf("measured %s\n", name.c_str());
+}
+
+// Memory Match's question of one player or two, as its Games entry or tile
+// opens it: titled with the game's name in its title bar, and measured.
+TEST_F(EveryRoomTest, MemoryMatchsVariationDialogIsTitledAndFits) {
+  CardShell* shell = Open();
+  gApp->m_poStringManager->LoadStrings(shell->GetRoomInterface(9)->GetGameId());
+  ASSERT_TRUE(shell->GetRoomInterface(9)->LaunchesItself());
+  Frame();
+  ASSERT_NE(memoryVariationDialog, nullptr);
+  kivText* title = memoryVariationDialog->GetText(MemoryMatchGameVariationDialog::TITLE_TEXT);
+  ASSERT_NE(title, nullptr);
+  EXPECT_STREQ(title->GetText(), GetString("SID_MEMORY_MEMORYMATCH"));
+  EXPECT_LE(title->GetY() + title->GetHeight(), 30) << "in the title bar";
+  CheckLayout(memoryVariationDialog);
+  CheckTitleClearOfFrame(memoryVariationDialog);
+  memoryVariationDialog->ButtonClicked(MemoryMatchGameVariationDialog::CANCEL);
+  Frame();
 }
 
 // Gin's box at the end of a hand in each of its forms (a knock, a gin, an
@@ -1641,6 +1830,38 @@ TEST_F(EveryRoomTest, BridgesDummyBesideThePersonStandsClearOfTheFigure) {
       EXPECT_FALSE(Overlap(plaque->GetRect(), card->GetRect())) << "the plaque " << Describe(plaque) << " meets the dummy's card " << Describe(card);
   }
   EXPECT_GE(shown, BRIDGE_HAND_SIZE - 1);
+}
+
+// Go Fish's book bottles stand beside the plaques: clear of every plaque
+// (as tall as it blinks on its turn) and of its comment buttons, so the Go
+// Fish sign rising out of a bottle shows whole and the turn shows too.
+TEST_F(EveryRoomTest, GoFishsBottlesStandClearOfThePlaquesAndTheirButtons) {
+  CardShell* shell = Open();
+  Room* room = EnterWithTexts(shell, 7);
+  ASSERT_NE(room, nullptr);
+  room->CloseGettingStartedDialog();
+  Frames(600);
+  ASSERT_NE(goFishDisplay, nullptr);
+  const int flaggedHeight = 58;
+  for (int seat = 0; seat < GOFISH_NUM_PLAYERS; ++seat) {
+    GoFishBottle* bottle = goFishDisplay->GetPlayer(seat)->GetBottle();
+    ASSERT_TRUE(bottle->IsShown());
+    const IntRect& at = bottle->GetRect();
+    EXPECT_GE(at.left, 0);
+    EXPECT_LE(at.right, 800);
+    EXPECT_LE(at.bottom, BarTop(room)) << "seat " << seat;
+    for (int other = 0; other < GOFISH_NUM_PLAYERS; ++other) {
+      Character* character = shell->GetCharacter(other);
+      IntRect plaque = character->GetPlaque()->GetRect();
+      plaque.bottom = std::max(plaque.bottom, plaque.top + flaggedHeight);
+      EXPECT_FALSE(Overlap(at, plaque)) << "seat " << seat << "'s bottle over " << other << "'s plaque";
+      for (int kind : {0, 1}) {
+        kivFeature* button = character->GetCommentButton(kind);
+        if (!button || !button->IsShown()) continue;
+        EXPECT_FALSE(Overlap(at, button->GetRect())) << "seat " << seat << "'s bottle over a button of " << other;
+      }
+    }
+  }
 }
 
 // Cribbage's pegging board stands whole on the table: nothing of it above

@@ -129,6 +129,35 @@ TEST_F(CardGamesPictures, TheStripAFannedPileLeavesShowsTheSuit) {
   }
 }
 
+// An Old Maid hand lies 25 pixels apart along the bottom: the strip left of
+// the next card holds each card's name, in navy letters down its edge (the
+// animals' and the troll's), readable where the rest of the card is hidden.
+TEST_F(CardGamesPictures, TheStripAnOldMaidHandLeavesNamesTheCard) {
+  constexpr int32_t kLeft = 4, kRight = 21, kTop = 8, kBottom = 72;
+  constexpr int kLetterPixels = 20;
+  const auto navy = [](uint32_t c) {
+    const int r = c & 0xFF, g = (c >> 8) & 0xFF, b = (c >> 16) & 0xFF;
+    return r < 90 && g < 100 && b < 120 && b > r + 12;
+  };
+  const auto count = [&](TSprite& sprite, int32_t cel) {
+    int ink = 0;
+    for (int32_t y = kTop; y < kBottom; ++y)
+      for (int32_t x = kLeft; x < kRight; ++x) {
+        uint32_t colour = 0;
+        int32_t kind = 0;
+        sprite.GetPixel(0, cel, x, y, colour, kind);
+        if (navy(colour)) ++ink;
+      }
+    return ink;
+  };
+  std::unique_ptr<TSprite> animals = Load(3108032);
+  ASSERT_TRUE(animals);
+  for (int32_t rank = 0; rank < 10; ++rank) EXPECT_GE(count(*animals, rank), kLetterPixels) << "animal " << rank + 1;
+  std::unique_ptr<TSprite> troll = Load(3108031);
+  ASSERT_TRUE(troll);
+  EXPECT_GE(count(*troll, 0), kLetterPixels) << "the troll";
+}
+
 // The solitaire result band of a won game carries a gold star at its left,
 // where the band of a lost game has plain parchment: the star is solid
 // gold, not a faint mark in the parchment.

@@ -142,7 +142,7 @@ class Screen(crazy_e2e.Screen):
         return all(parchment(self.colour(point, picture)) for point in (STANDINGS_PAPER, STANDINGS_FOOT))
 
     def standings_row(self, row, picture):
-        """The dark points of a row's crown and score."""
+        """The dark points of a row's score and crown."""
         top = STANDINGS_ROW_Y + 30 * row
         return frozenset((x, y - top) for x in range(SCORE_LEFT, ROW_RIGHT) for y in range(top, top + 22)
                          if max(self.colour((x, y), picture)) < 110)

@@ -12,7 +12,9 @@ should it get away, the computer fishes for him once the sign is down) and
 his hand grows by one card; the opponents then take their turns (one of
 them says Go Fish in time) until South may ask again: his first card rises
 when clicked (South says Go Fish himself, with his bottle, when asked for a
-rank he lacks).
+rank he lacks). The game saved (player menu > Save Game) and restored
+(Restore Game) is under way: Games > Pitch asks before it leaves it, and No
+keeps the Go Fish table.
 
 Usage: gofish_e2e.py <build/bin folder> [<folder for the screenshots>]
 """
@@ -25,6 +27,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import crazy_e2e  # noqa: E402
+import hearts_e2e  # noqa: E402
 import main_navigation_e2e  # noqa: E402
 from crazy_e2e import light, parchment  # noqa: E402
 from e2elib import (GETTING_STARTED, GETTING_STARTED_PLAY, check, click_until, games_menu_item,  # noqa: E402
@@ -36,6 +39,7 @@ DEAL = ['GoFishSouthHand=7C 7D 5H 3D 4H', 'GoFishWestHand=8C 8D 9H 9S 10C', 'GoF
 # Places on the 800x600 screen.
 GAMES_MENU = (81, 577)          # the menu bar's second button
 GOFISH_ITEM = games_menu_item('gofish')
+PITCH_ITEM = games_menu_item('pitch')
 DIALOG = (400, 300)             # inside the sign-in
 SEA = (785, 120)                # open water at the right edge of the table
 # South's hand of n cards (75 x 113, 20 apart) starts at (368, 400); along
@@ -45,11 +49,12 @@ HAND_ROW = HAND_Y + 95
 WEST = (100, 250)               # West's figure
 # A point on the white rim of each opponent's first card back.
 BACKS = {'West': (142, 190), 'North': (320, 27), 'East': (552, 200)}
-# West's bottle stands by his plaque; the red letters of the Go Fish sign
-# rise out of it into this box.
-WEST_SIGN = (48, 276, 108, 304)
-SIGNS = [WEST_SIGN, (386, 88, 440, 108), (640, 276, 694, 300), (253, 473, 307, 487)]   # West, North, East, South
-SOUTH_BOTTLE = (279, 532)       # pressed when South is asked for a rank he lacks
+# Each bottle stands beside its plaque, clear of the plaque's buttons
+# (under it for the opponents, left of it for South); the red letters of
+# the Go Fish sign rise out of it into these boxes.
+WEST_SIGN = (78, 336, 134, 364)
+SIGNS = [WEST_SIGN, (414, 148, 470, 176), (666, 336, 722, 364), (193, 458, 249, 486)]   # West, North, East, South
+SOUTH_BOTTLE = (221, 520)       # pressed when South is asked for a rank he lacks
 RAISED = (HAND_X + 4, HAND_Y - 6)   # over South's first card, inside it once it is raised
 # The five fish swim in lanes 45 apart from y 160; only fish cross them
 # between the side opponents' hands (the top three lanes), their plaques
@@ -183,7 +188,22 @@ def gofish(bin_folder, work):
 
         check(wait_until(south_again, 40.0, 0.2), 'the turn comes round to South again')
         screen.shot('south-again')
+        leave_after_a_restore(screen)
         check(process.poll() is None, 'the program is still running')
+
+
+def leave_after_a_restore(screen):
+    """The game saved and restored through the player menu is under way:
+    Games > Pitch asks before it leaves it, and No keeps it at the table."""
+    hearts_e2e.save_and_restore(screen)
+    check(open_menu(screen, GAMES_MENU, PITCH_ITEM), 'the Games menu opens over the restored game')
+    screen.click(PITCH_ITEM)
+    check(screen.wait(main_navigation_e2e.PANEL, parchment, 10.0), 'Games > Pitch asks before leaving it')
+    screen.shot('leave-question')
+    screen.key('n')
+    check(screen.wait(main_navigation_e2e.PANEL, lambda c: not parchment(c), 5.0), 'No closes the question')
+    time.sleep(1.0)
+    check(sea(screen.colour(SEA)), 'and keeps the restored game under water')
 
 
 def main():

@@ -6,7 +6,8 @@ to the seven of spades; the others hold low cards of the other suits and
 pass): after the sign-in, Games > Pitch opens the table; when the deal is
 done South's six cards lie face up along the bottom, the three opponents'
 backs down the sides and across the top, and the bid box is up; its 2
-closes it; South's first card, right-clicked, leads and the trump sign
+closes it; at South's lead the player menu offers Save Game; South's first
+card, right-clicked, leads and the trump sign
 shows at the top right; the opponents' cards come to the trick; right
 clicks play South's cards until the standings show the markers of high and
 low on South's row (nobody took the jack, and nobody won game). Their
@@ -15,8 +16,10 @@ six tricks and a click on one of South's cards goes to the trick it was
 played in; from trick 2 Replay shows the replay's table and plays the hand
 again, South's cards right-clicked as before, to the replay's standings,
 whose End Replay brings back the real standings with the review over them;
-Done closes the review, and OK (Enter) deals again. With the game speed
-at its slowest (Options > Environment) and everybody passing, the next deal
+Done closes the review, and OK (Enter) deals again. The replay over, the
+player menu offers Save Game again. With the game speed at its slowest
+(Options > Environment) South passes, and right clicks on South's cards
+while the others bid and after everybody passed take nothing; the next deal
 flies its cards across the middle of the table.
 
 Usage: pitch_e2e.py <build/bin folder> [<folder for the screenshots>]
@@ -72,6 +75,11 @@ SPEED_THUMB_SLOWEST = (SPEED_SLOWEST[0] - 8, SPEED_SLOWEST[1])
 # The middle of the table, between the four hands: empty while the cards
 # are dealt, unless a card flies across it.
 MIDDLE = (200, 125, 420, 255)
+# The player menu: its button, a point inside it once open, and the words
+# of its Save Game item.
+PLAYER_MENU = (27, 577)
+MENU_BODY = (90, 470)
+SAVE_WORDS = (10, 424, 90, 437)
 # The trump sign (50 x 64 from (739, 4)).
 TRUMP_SIGN = (739, 4, 50, 64)
 # The right edge of each trick card's face, between its corner indexes.
@@ -83,8 +91,8 @@ TRICK_HEIGHT = 40
 STANDINGS = (220 + 40, 147 + 40)
 MARKER_XS = [220 + x for x in (118, 150, 182, 214)]
 SOUTH_MARKER_Y, WEST_MARKER_Y = 147 + 71, 147 + 96
-# The standings' Review Tricks button (118 x 28 at (3, 181) in them).
-STANDINGS_REVIEW = (220 + 3 + 59, 147 + 181 + 14)
+# The standings' Review Tricks button (126 x 28 at (7, 181) in them).
+STANDINGS_REVIEW = (220 + 7 + 63, 147 + 181 + 14)
 # The whole hand's review (762 x 584, centred: from (19, 8)): a bare point
 # of its own below West's row, left of the standings; its trick panel from (591, 93) with
 # Previous at (6, 6), Next at (146, 6), the trick's label at (22, 3) and
@@ -171,12 +179,34 @@ class Screen(bridge_e2e.Screen):
         return self.wait(STANDINGS, parchment, 10.0)
 
 
+def save_offered(screen):
+    """Whether the player menu offers Save Game: its words are dark, not the
+    grey of an item that cannot be chosen. The menu is closed again."""
+    screen.click(PLAYER_MENU)
+    if not wait_until(lambda: parchment(screen.colour(MENU_BODY)), 3.0):
+        return False
+    picture = screen.shot()
+    ink = sum(1 for x in range(SAVE_WORDS[0], SAVE_WORDS[2]) for y in range(SAVE_WORDS[1], SAVE_WORDS[3])
+              if max(screen.colour((x, y), picture)) < 90)
+    screen.key('Escape')
+    wait_until(lambda: not parchment(screen.colour(MENU_BODY)), 3.0)
+    time.sleep(0.5)
+    return ink > 20
+
+
+def save_at_the_lead(screen):
+    """At South's lead the player menu offers Save Game."""
+    check(wait_until(lambda: save_offered(screen), 10.0, 0.2), "at South's lead the player menu offers Save Game")
+
+
 def flown_deal(screen):
     """Options > Environment: the game speed at its slowest; a pass by all
     four brings the standings; the next deal flies its cards from the
     dealer, across the middle of the table, before the bid box asks
     again."""
     check(screen.wait(BID_TITLE, parchment), 'the bid box asks again')
+    # The replay is over: Save is offered again.
+    check(wait_until(lambda: save_offered(screen), 10.0, 0.2), 'after the replay the player menu offers Save Game')
     check(open_menu(screen, OPTIONS_MENU, ENVIRONMENT_ITEM), 'the Options menu opens')
     screen.click(ENVIRONMENT_ITEM)
     check(screen.wait(ENVIRONMENT_PAGE, parchment), 'Options > Environment opens its dialog')
@@ -185,8 +215,22 @@ def flown_deal(screen):
     screen.shot('speed')
     screen.click(ENVIRONMENT_OK)
     check(screen.wait(ENVIRONMENT_PAGE, lambda c: not parchment(c)), 'OK closes it')
-    check(click_until(screen, BID_PASS, lambda: parchment(screen.colour(STANDINGS))),
-          'South passes, and so do the others, to the standings')
+    # South passes; a right click on South's first card at every moment
+    # after, while the others bid and speak and once all have passed, is
+    # taken by nothing: no card leaves the hand and no trump is named.
+    before = screen.shot()
+
+    def passed_to_standings():
+        if parchment(screen.colour(STANDINGS)):
+            return True
+        if parchment(screen.colour(BID_TITLE)):
+            screen.click(BID_PASS)
+        screen.right_click(screen.first_card(6))
+        return False
+
+    check(wait_until(passed_to_standings, 40.0, 0.2), 'South passes, and so do the others, to the standings')
+    check(screen.hand_size() == 6, "no card South right-clicked while the others bid or after all passed is taken")
+    check(screen.changed(TRUMP_SIGN, before) < 0.5, 'and no trump is named')
     screen.key('Return')
     check(screen.wait(STANDINGS, lambda c: not parchment(c)), 'their OK closes the standings')
     x0, y0, width, height = MIDDLE
@@ -287,6 +331,7 @@ def pitch(bin_folder, work):
             check(any(light(screen.colour(point, picture)) for point in points), '%s holds its backs' % seat)
         screen.click(BID_TWO)
         check(screen.wait(BID_TITLE, lambda c: not parchment(c)), 'its 2 closes it')
+        save_at_the_lead(screen)
 
         # South leads: the first card, right-clicked, goes to the trick and
         # names spades trump; the opponents' cards follow it (watched from the

@@ -248,6 +248,30 @@ TEST_F(RoomTest, AStartedGameIsOnlyLeftForATutorialOnYes) {
   EXPECT_EQ(host::Headless().ShownBoxes()[0].caption, "SID_SHELL_GAMEINPROGRESS");
 }
 
+// A restored game is under way for the leave question even when the game
+// says it stands at its start; a new game (which clears the restored-game
+// flag) ends that, and a notice that turns rewards off alone does not ask.
+TEST_F(RoomTest, ARestoredGameAsksBeforeItIsLeftUntilANewGame) {
+  AddGame();
+  StartShell();
+  EnterGame(0);
+  TestRoom* table = Table();
+  table->gameOver = true;
+  EXPECT_TRUE(table->ConfirmLeaveGame()) << "nothing under way";
+  table->SetRestoredGame(true);
+  EXPECT_TRUE(table->ConfirmLeaveGame()) << "rewards off alone";
+  table->NoteGameRestored();
+  host::Headless().QueueMessageBoxAnswer(host::IDR_NO);
+  EXPECT_FALSE(table->ConfirmLeaveGame());
+  ASSERT_EQ(host::Headless().ShownBoxes().size(), 1u);
+  EXPECT_EQ(host::Headless().ShownBoxes()[0].caption, "SID_SHELL_LEAVING");
+  EXPECT_TRUE(table->IsRestoredGame());
+  table->NewGame(false);
+  EXPECT_FALSE(table->IsPlayingRestoredGame());
+  EXPECT_TRUE(table->ConfirmLeaveGame());
+  EXPECT_EQ(host::Headless().ShownBoxes().size(), 1u);
+}
+
 TEST_F(RoomTest, TheTutorialFollowsItsStepTable) {
   struct LessonRoom : TestRoom {
     const int32_t* GetTutorialTable() override {

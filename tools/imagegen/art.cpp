@@ -1239,7 +1239,7 @@ Loops DrawHeartSign(const Recipe& r) {
 
 // Small plates with a label, one cel per text of texts= (rank labels,
 // digits, markers): a rounded plate of colour= (clear when "none") with the
-// text in ink= at textsize=.
+// text in ink= at textsize=; x= and y= place it from where its view stands.
 Loops DrawLabels(const Recipe& r) {
   const auto [w, h] = NeedSize(r);
   const std::vector<std::string> texts = r.List("texts");
@@ -1256,7 +1256,7 @@ Loops DrawLabels(const Recipe& r) {
         c.Draw(RoundFrame(0.5, 0.5, cw - 0.5, ch - 0.5, std::min(4.0, ch / 3), 1.0), Argb(140, 0, 0, 0));
       }
       c.Text(text, cw / 2, ch / 2 + size * 0.36, size, Solid(ink));
-    }));
+    }, r.Int("x", 0), r.Int("y", 0)));
   return {cels};
 }
 

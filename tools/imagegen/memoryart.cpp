@@ -142,20 +142,22 @@ Loops Peek(const Recipe& r, int32_t w, int32_t h) {
 // A wooden plate with parchment and a line of text, placed at (x, y) of the
 // screen (the picture places itself). Choice buttons: one plate a cel,
 // pressed cels a shade darker and a pixel lower.
-void PlateBody(Canvas& c, double pw, double ph, const std::string& text, double size, bool pressed) {
+void PlateBody(Canvas& c, double pw, double ph, const std::string& text, double size, bool pressed,
+               bool serif = true) {
   c.Draw(RoundRect(0, 0, pw, ph, 10), Wood(kWood, 7));
   c.Draw(RoundRect(5, 5, pw - 5, ph - 5, 7), Parchment(ph, 7), Op::Copy);
   if (pressed) c.Draw(RoundRect(5, 5, pw - 5, ph - 5, 7), Argb(50, 0, 0, 0));
   c.Draw(RoundFrame(5, 5, pw - 5, ph - 5, 7, 1.4), kGold);
   if (text.empty()) return;
-  const double fit = std::min(size, size * (pw - 24) / std::max(1.0, c.TextWidth(text, size, true, true)));
-  c.Text(text, pw / 2, ph / 2 + fit * 0.35 + (pressed ? 1 : 0), fit, Solid(kNavy), true, 1, true);
+  const double fit = std::min(size, size * (pw - 24) / std::max(1.0, c.TextWidth(text, size, true, serif)));
+  c.Text(text, pw / 2, ph / 2 + fit * 0.35 + (pressed ? 1 : 0), fit, Solid(kNavy), true, 1, serif);
 }
 
 Loops Plate(const Recipe& r, int32_t w, int32_t h) {
   const std::string text = r.Str("text");
   const double size = r.Num("textsize", 20);
-  return {{Render(w, h, 2, [&](Canvas& c, double cw, double ch) { PlateBody(c, cw, ch, text, size, false); },
+  const bool serif = r.Int("serif", 1) != 0;
+  return {{Render(w, h, 2, [&](Canvas& c, double cw, double ch) { PlateBody(c, cw, ch, text, size, false, serif); },
                   r.Int("x", 0), r.Int("y", 0))}};
 }
 
@@ -164,11 +166,13 @@ Loops Choice(const Recipe& r, int32_t w, int32_t h) {
   const std::vector<std::string> xs = r.List("xs");
   if (labels.empty() || labels.size() != xs.size()) RecipeError(r, "labels= and xs= take one entry a choice");
   const double size = r.Num("textsize", 18);
+  const bool serif = r.Int("serif", 1) != 0;
   std::vector<CelPicture> cels;
   for (size_t i = 0; i < labels.size(); ++i)
     for (int pressed = 0; pressed < 2; ++pressed)
       cels.push_back(Render(
-          w, h, 2, [&](Canvas& c, double cw, double ch) { PlateBody(c, cw, ch, labels[i], size, pressed != 0); },
+          w, h, 2,
+          [&](Canvas& c, double cw, double ch) { PlateBody(c, cw, ch, labels[i], size, pressed != 0, serif); },
           std::atoi(xs[i].c_str()), r.Int("y", 0)));
   return {cels};
 }

@@ -37,8 +37,19 @@ void CardFace(Canvas& c, double w, double h, Colour inner) {
   c.Draw(RoundFrame(4, 4, w - 4, h - 4, 4, 1.0), kGold);
 }
 
+// The card's index: the animal's name in letters stacked down its left
+// edge, which stays in sight where the next card of a hand lies over the
+// rest (South's cards lie 25 apart).
+void DrawIndex(Canvas& c, const char* name, double h) {
+  const std::string text = name;
+  const double size = 9.5, step = std::min(10.0, (h - 22) / static_cast<double>(text.size()));
+  for (size_t i = 0; i < text.size(); ++i)
+    c.Text(std::string(1, text[i]), 12, 15 + step * static_cast<double>(i), size, Solid(kNavy));
+}
+
 void DrawAnimal(Canvas& c, const Animal& a, double w, double h) {
-  const double cx = w / 2, cy = h * 0.44, r = w * 0.27;
+  // The face a little right of the middle, clear of the index.
+  const double cx = w * 0.6, cy = h * 0.44, r = w * 0.25;
   const Colour fur = Rgb(a.fur), dark = Shade(Rgb(a.fur), -0.35), muzzle = Rgb(a.muzzle);
   switch (a.ears) {
     case 0:
@@ -72,7 +83,8 @@ void DrawAnimal(Canvas& c, const Animal& a, double w, double h) {
     c.Draw(Circle(cx + s * r * 0.38, cy - r * 0.15, r * 0.15), Rgb(0xFFFFFF));
     c.Draw(Circle(cx + s * r * 0.38, cy - r * 0.12, r * 0.08), kInk);
   }
-  c.Text(a.name, cx, h - 10, std::min(12.0, w / (std::string(a.name).size() * 0.62)), Solid(kNavy));
+  c.Text(a.name, w / 2 + 6, h - 10, std::min(12.0, (w - 26) / (std::string(a.name).size() * 0.62)), Solid(kNavy));
+  DrawIndex(c, a.name, h);
 }
 
 void DrawTroll(Canvas& c, double cx, double cy, double r, double wobble) {
@@ -128,8 +140,9 @@ Loops DrawTrollCard(const Recipe& r) {
   const auto [w, h] = r.Size("size", {66, 90});
   const CelPicture upright = Render(w, h, 4, [&](Canvas& c, double cw, double ch) {
     CardFace(c, cw, ch, Rgb(0xF0E2F4));
-    DrawTroll(c, cw / 2, ch * 0.45, cw * 0.25, 0);
-    c.Text("Troll", cw / 2, ch - 10, 12, Solid(kNavy));
+    DrawTroll(c, cw * 0.6, ch * 0.45, cw * 0.23, 0);
+    c.Text("Troll", cw / 2 + 6, ch - 10, 12, Solid(kNavy));
+    DrawIndex(c, "Troll", ch);
   });
   return {FourTurns(upright)};
 }

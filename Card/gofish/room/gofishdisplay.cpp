@@ -45,9 +45,12 @@ constexpr GoFishSeatLayout LAYOUTS[GOFISH_NUM_PLAYERS] = {
     {645, 199, 550, 217, false, true},
 };
 
-// South's bottle stands this much up its plaque, so it ends above the menu
-// bar along the bottom.
-constexpr int SOUTH_BOTTLE_LIFT = 8;
+// Where each seat's bottle stands from its plaque's top left corner: clear
+// of the plaque (blinking taller on its turn), of its comment buttons at the
+// corners and of the turn marker, so the Go Fish sign that rises out of it
+// shows whole. Under the plaque for the opponents; left of it for South,
+// whose plaque stands just above the menu bar.
+constexpr int BOTTLE_FROM_PLAQUE[GOFISH_NUM_PLAYERS][2] = {{-58, -21}, {30, 60}, {30, 60}, {30, 60}};
 
 // Where each seat's balloon hangs, with its cel (the tail's side).
 constexpr int BALLOON_PLACES[GOFISH_NUM_PLAYERS][3] = {{0, 0, 0}, {120, 102, 3}, {460, -33, 4}, {450, 102, 2}};
@@ -371,8 +374,9 @@ void GoFishPlayerDisplay::Update(bool namesOnly) {
       char books[16];
       std::snprintf(books, sizeof books, "%d", state.GetBookCount(m_nSeat));
       if (kivText* score = plaque->GetScoreText()) score->SetText(books);
-      // The bottle stands on the plaque.
-      m_poBottle->MoveTo(plaque->GetX(), plaque->GetY() - (m_nSeat == 0 ? SOUTH_BOTTLE_LIFT : 0));
+      // The bottle stands beside the plaque.
+      const int* at = BOTTLE_FROM_PLAQUE[m_nSeat >= 0 && m_nSeat < GOFISH_NUM_PLAYERS ? m_nSeat : 0];
+      m_poBottle->MoveTo(plaque->GetX() + at[0], plaque->GetY() + at[1]);
     }
   }
   if (namesOnly) return;

@@ -341,11 +341,13 @@ void GoFishAskForCardsScript::ChangeState(int newState) {
         CueIn(2, 0);
         break;
       }
-      if (!cardshell::IsCharacterSpeechOn()) {
-        if (state.IsPlayerHuman(asker))
-          SetNextState(2);
-        else if (GoFishPlayerDisplay* me = goFishDisplay->GetPlayer(asker))
-          me->GetBalloon()->ShowAsk();
+      // A computer's question stands in its balloon while it is asked, spoken
+      // or not: without sound the person still reads whom it asks and for
+      // which rank.
+      if (!state.IsPlayerHuman(asker)) {
+        if (GoFishPlayerDisplay* me = goFishDisplay->GetPlayer(asker)) me->GetBalloon()->ShowAsk();
+      } else if (!cardshell::IsCharacterSpeechOn()) {
+        SetNextState(2);
       }
       Say(GOFISH_CHAT_ASK, 0, this, 0);
       break;

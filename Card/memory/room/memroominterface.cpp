@@ -189,6 +189,9 @@ MemoryMatchGameVariationDialog::~MemoryMatchGameVariationDialog() {
 }
 
 void MemoryMatchGameVariationDialog::Init() {
+  // Titled with the game's name in its title bar, as every dialog is.
+  AddText(nullptr, TITLE_TEXT, GetString("SID_MEMORY_MEMORYMATCH"), TITLE_FONT, 286, 25, 3, 3, 1,
+          JUSTIFY_RIGHT | JUSTIFY_VCENTER, -1);
   AddView(nullptr, -1, PICTURE_VIEW, 0, 0, 1, 0, 255, false);
   AddButton(nullptr, ONE_PLAYER, CHOICE_VIEW, 0, 0, 1, nullptr, -1, -1, -1, -1, 0);
   AddButton(nullptr, TWO_PLAYERS, CHOICE_VIEW, 0, 0, 1, nullptr, -1, -1, -1, -1, 0);

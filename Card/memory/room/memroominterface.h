@@ -60,6 +60,8 @@ class MemoryMatchGameVariationDialog : public kivDialogBox {
   static constexpr int ONE_PLAYER = 0;
   static constexpr int TWO_PLAYERS = 1;
   static constexpr int CANCEL = 2;
+  static constexpr int TITLE_TEXT = 10;
+  static constexpr int TITLE_FONT = 73;
 
   MemoryMatchGameVariationDialog();
   ~MemoryMatchGameVariationDialog() override;

@@ -54,6 +54,8 @@ kivText* MemoryStandingsDialog::Text(int id, const char* text, int font, int wid
                                      int priority, int justification) {
   kivText* feature = GetText(id);
   if (!feature) return AddText(nullptr, id, text, font, width, height, x, y, priority, justification, -1);
+  feature->SetWidth(width);
+  feature->SetHeight(height);
   feature->SetText(text);
   feature->MoveTo(x, y);
   return feature;
@@ -153,7 +155,8 @@ void MemoryStandingsDialog::InitSolo() {
   }
   Text(id++, GetString("SID_MEMORY_TOTAL"), 31, 70, 20, 172, 320, TEXT_PRIORITY, LEFT);
   Text(id++, Format("%d", state ? state->GetSoloScore() : 0).c_str(), 31, 35, 20, 223, 320, TEXT_PRIORITY, RIGHT);
-  m_pMarker->MoveTo(213, 314);
+  // The crown beside the total, clear of it and of its label.
+  m_pMarker->MoveTo(262, 314);
   const int seconds = (memoryRoom ? memoryRoom->GetTimerTicks() : 0) / 60;
   char time[128];
   std::snprintf(time, sizeof time, GetString("SID_MEMORY_TIME_FORMAT"), seconds / 60, seconds % 60);
@@ -170,13 +173,15 @@ void MemoryStandingsDialog::InitTwoPlayers() {
   char title[256];
   std::snprintf(title, sizeof title, GetString("SID_MEMORY_WINS_FORMAT"), PlayerName(winner));
   Text(TITLE, "", 73, 245, 25, 3, 3, 10, RIGHT)->SetTextFit(title);
+  // Each row: the name, the winner's crown between it and the count, the
+  // count; neither text runs under the crown.
   for (int seat = 0; seat < 2; ++seat) {
     const int y = 45 + 40 * seat;
-    Text(TWO_FIRST + 2 * seat, PlayerName(seat), 31, 175, 20, 12, y, TEXT_PRIORITY, RIGHT);
-    Text(TWO_FIRST + 2 * seat + 1, Format("%d", seat == 0 ? m0 : m1).c_str(), 31, 55, 20, 168, y, TEXT_PRIORITY,
+    Text(TWO_FIRST + 2 * seat, "", 31, 138, 20, 12, y, TEXT_PRIORITY, RIGHT)->SetTextFit(PlayerName(seat));
+    Text(TWO_FIRST + 2 * seat + 1, Format("%d", seat == 0 ? m0 : m1).c_str(), 31, 39, 20, 184, y, TEXT_PRIORITY,
          RIGHT);
   }
-  m_pMarker->MoveTo(178, 40 + 40 * winner);
+  m_pMarker->MoveTo(154, 40 + 40 * winner);
   Lines(252, 2, 124);
   m_pOkay->MoveTo(97, 132);
 }

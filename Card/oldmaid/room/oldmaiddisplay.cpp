@@ -86,6 +86,8 @@ void OldMaidCardDisplay::LeftMouseDown(kivEvent& event) {
   OldMaidPlayerDisplay* player = oldMaidDisplay ? oldMaidDisplay->GetPlayer(m_nOwner) : nullptr;
   if (!player) return;
   oldMaidDisplay->ClickCard(m_nOwner, player->FindDisplay(this));
+  // The person's selection shows at once: a chosen card stands raised.
+  if (!oldMaidDisplay->Game().IsBusy()) player->Layout(false);
 }
 
 void OldMaidCardDisplay::SetHighlight(bool on) {
@@ -198,6 +200,11 @@ void OldMaidPlayerDisplay::Layout(bool charactersOnly) {
       dx = OFFSETS[p][0];
       dy = OFFSETS[p][1];
     }
+    // The person's chosen card of a pair to be laid down stands raised out
+    // of the hand, lit, so it reads as chosen though the next card covers
+    // most of it.
+    const bool chosen = p == 0 && human && state->IsCurrentPlayerHuman() && state->IsSelected(i);
+    if (chosen) dy -= OLDMAID_CHOSEN_LIFT;
     shown->MoveTo(x + dx, y + dy);
     switch (p) {
       case 0: x += 25; shown->SetPriority(i + 1); break;
@@ -205,7 +212,7 @@ void OldMaidPlayerDisplay::Layout(bool charactersOnly) {
       case 2: x += 20; shown->SetPriority(i + 1); break;
       default: y -= side; shown->SetPriority(52 - i); break;
     }
-    if (shown->GetHighlight())
+    if (chosen || shown->GetHighlight())
       shown->SetHighlight(state->IsCurrentPlayerHuman() && human && state->IsSelected(i));
     shown->SetFaceDown(!human && !showAll && !handDone);
     shown->SetOrientation(OldMaidOrientation(p, loneTroll));

@@ -34,6 +34,8 @@ constexpr int32_t OLDMAID_FACES_VIEW = 3108032;  // + orientation, cel rank - 1
 constexpr int32_t OLDMAID_TROLL_LEFT_VIEW = 3108036;
 constexpr int32_t OLDMAID_TROLL_RIGHT_VIEW = 3108037;
 constexpr int32_t OLDMAID_HIGHLIGHT_VIEW = 3108038;
+// How far the person's chosen card stands above the hand.
+constexpr int OLDMAID_CHOSEN_LIFT = 12;
 constexpr int32_t OLDMAID_STANDINGS_VIEW = 3100243;
 constexpr int32_t OLDMAID_OK_VIEW = 3300228;
 constexpr int OLDMAID_SOUND_TROLL_A = 3108000;

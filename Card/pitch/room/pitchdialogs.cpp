@@ -39,7 +39,10 @@ constexpr int ROW_LINE_Y[5] = {71, 96, 121, 146, 171};
 constexpr int SEGMENT_X[3] = {97, 116, 267}, SEGMENT_WIDTH[3] = {16, 149, 84};
 constexpr int MARKER_X[PitchStandingsDialog::MARKERS] = {118, 150, 182, 214};
 constexpr int HIGHLIGHT_Y = 49, HIGHLIGHT_HEIGHT = 122;
-constexpr int OK_Y = 181, OK_X = 242, OK_REPLAY_X = 123, OK_INIT_X = 138;
+constexpr int OK_Y = 181, OK_X = 242, OK_REPLAY_X = 123, OK_INIT_X = 138, REVIEW_X = 7;
+// The winner's crown stands at the right end of the winner's name cell,
+// clear of the score cells; the name there is fitted to what is left.
+constexpr int TROPHY_SIZE = 28, TROPHY_GAP = 2;
 
 PitchState* State() { return pitchRoom ? pitchRoom->GetState() : nullptr; }
 
@@ -164,7 +167,8 @@ void PitchStandingsDialog::Init() {
   m_poTitleText = AddText(nullptr, 0, "", TITLE_FONT, 347, 25, 3, 3, 1, JUSTIFY_RIGHT | JUSTIFY_VCENTER, -1);
   m_poOk = AddButton(nullptr, PITCH_STANDINGS_OK, PITCH_OK_VIEW, OK_INIT_X, OK_Y, 3, GetString("SID_GENERIC_OK"),
                      LABEL_FONT, PRESSED_FONT, DISABLED_FONT, -1, ENTER);
-  m_poReview = AddButton(nullptr, PITCH_STANDINGS_REVIEW, PITCH_REVIEW_VIEW, 3, OK_Y, 3,
+  // In line with the names, clear of the dialog's frame on the left.
+  m_poReview = AddButton(nullptr, PITCH_STANDINGS_REVIEW, PITCH_REVIEW_VIEW, REVIEW_X, OK_Y, 3,
                          GetString("SID_CARD_REVIEWTRICKS"), LABEL_FONT, PRESSED_FONT, DISABLED_FONT, -1, 0);
 }
 
@@ -214,7 +218,12 @@ void PitchStandingsDialog::Open() {
       text->SetText("");
       text->Show();
     }
-  for (int seat = 0; seat < PITCH_NUM_PLAYERS; ++seat) m_apTexts[seat + 1][0]->SetTextFit(PlayerName(seat));
+  const int winner = state->IsGameOver() && !replaying && !allPassed ? state->GetWinner() : -1;
+  for (int seat = 0; seat < PITCH_NUM_PLAYERS; ++seat) {
+    kivText* name = m_apTexts[seat + 1][0];
+    name->SetWidth(seat == winner ? COLUMN_WIDTH[0] - TROPHY_SIZE - TROPHY_GAP : COLUMN_WIDTH[0]);
+    name->SetTextFit(PlayerName(seat));
+  }
   for (int column = 1; column < COLUMNS; ++column)
     m_apTexts[0][column]->SetText(GetString(("SID_PITCH_SCORELABEL" + std::to_string(column - 1)).c_str()));
 
@@ -263,13 +272,12 @@ void PitchStandingsDialog::Open() {
     m_poBadge->Show();
   } else if (allPassed) {
     m_poTitleText->SetText(GetString("SID_PITCH_NOBIDS"));
-  } else if (state->IsGameOver()) {
-    const int winner = state->GetWinner();
+  } else if (PitchState::IsSeat(winner)) {
     char title[256];
     std::snprintf(title, sizeof title, GetString("SID_PITCH_WINS_FORMAT"), PlayerName(winner));
     m_poTitleText->SetTextFit(title);
-    kivText* score = m_apTexts[winner + 1][7];
-    m_poTrophy->MoveTo(score->GetX() - 17, score->GetY() - 7);
+    kivText* name = m_apTexts[winner + 1][0];
+    m_poTrophy->MoveTo(name->GetX() + name->GetWidth() + TROPHY_GAP, name->GetY() + (ROW_HEIGHT - TROPHY_SIZE) / 2);
     m_poTrophy->Show();
   } else {
     m_poTitleText->SetText(GetString("SID_PITCH_SCORES"));

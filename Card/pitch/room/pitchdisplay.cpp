@@ -83,8 +83,8 @@ bool PitchCardDisplay::CanPlay() {
   if (!pitchRoom || !pitchDisplay || pitchRoom->IsScriptBusy()) return false;
   PitchState& state = pitchDisplay->State();
   const int owner = GetOwner();
-  return IsPlayerHuman(owner) && state.GetCurrentPlayer() == owner && state.GetPlayerCardPlayed(owner) == EMPTY_CARD &&
-         state.IsBiddingOver() && !state.IsTrickComplete();
+  return IsPlayerHuman(owner) && pitchDisplay->Game().IsAwaitingCard(owner) && state.GetCurrentPlayer() == owner &&
+         state.GetPlayerCardPlayed(owner) == EMPTY_CARD && state.IsBiddingOver() && !state.IsTrickComplete();
 }
 
 void PitchCardDisplay::OnClick() {
@@ -155,8 +155,13 @@ std::string PitchPlayerDisplay::PlaqueText(PitchState& state, int seat) {
   char text[256] = {};
   // Once the bidding is over only the high bidder's plaque keeps its bid,
   // unless everybody passed.
-  if (bidders < PITCH_NUM_PLAYERS || state.AllPassed() || seat == state.FindBidWinner())
-    std::snprintf(text, sizeof text, GetString("SID_PITCH_BID_FORMAT"), bid);
+  // A pass reads as one, not as a bid of nothing.
+  if (bidders < PITCH_NUM_PLAYERS || state.AllPassed() || seat == state.FindBidWinner()) {
+    if (bid == 0)
+      std::snprintf(text, sizeof text, "%s", GetString("SID_PITCH_PASSED"));
+    else
+      std::snprintf(text, sizeof text, GetString("SID_PITCH_BID_FORMAT"), bid);
+  }
   std::string line = text;
   if (state.GetHighBid() == PITCH_SMUDGE && state.GetTrump() != 0) {
     const char* key = seat == state.FindBidWinner() ? "SID_PITCH_SSTAKEN_FORMAT" : "SID_PITCH_TAKEN_FORMAT";

@@ -38,6 +38,10 @@ class PitchRoom : public CardGameRoom<ShellPitchHooks, PitchState, PitchGame, Pi
   // True until the person's first bid of the game.
   bool IsGameOver() override;
   void NewGame(bool restart) override;
+  // A game saves at every step the flow rests at (the step flags are in the
+  // record), so Save stands on while no move is being shown, and comes back
+  // when a replay ends; a deal half dealt is never written.
+  bool CanSaveGame() override { return true; }
   // The live record and the hand as dealt.
   void SyncState(RecordStream& stream) override;
   int GetSaveStateSize() override;

@@ -355,6 +355,14 @@ void WarDisplay::FlyHelicopter(int loser, int destroyed, bool replaceUnit, kivSc
   if (sound) cardtable::PlaySound(sound, nullptr);
 }
 
+void WarGameOverBox::HandleEvent(kivEvent& event) {
+  if (!event.m_bClaimed && event.m_nType == EVT_KEY_PRESS && event.m_cKey == ' ') {
+    event.m_bClaimed = true;
+    return;
+  }
+  kivMessageBox::HandleEvent(event);
+}
+
 void WarDisplay::ShowGameOver() {
   const WarState& state = m_rGame.State();
   char text[256];
@@ -368,7 +376,8 @@ void WarDisplay::ShowGameOver() {
     case WAR_TIE: std::snprintf(text, sizeof text, "%s", GetString("SID_WAR_TIE")); break;
     default: Assert("false", __FILE__, __LINE__); return;
   }
-  ShowMessageBox(text, GetString("SID_GENERIC_GAMEOVER"), host::MBS_OK);
+  WarGameOverBox box;
+  box.DoModal(GetString("SID_GENERIC_GAMEOVER"), text, host::MBS_OK, -1);
 }
 
 int WarDisplay::GetHelpId(kivFeature* feature) {

@@ -16,6 +16,7 @@
 #include "Card/war/wargame.h"
 #include "kivlib/kivobject.h"
 #include "kivlib/kivscript.h"
+#include "shell/messagebox.h"
 
 class WarRoom;
 class kivActor;
@@ -111,6 +112,15 @@ class WarPlayerDisplay : public kivObject {
   WarStockDisplay* m_poPile = nullptr;
   kivActor* m_apUnits[WAR_UNITS] = {};
   kivView* m_apShadows[WAR_UNITS] = {};
+};
+
+// The box that names the winner at the end of a game. The space bar plays
+// the person's cards, and a player pressing it through the game would
+// answer the box unread: it answers the Enter key and clicks only.
+class WarGameOverBox : public kivMessageBox {
+ public:
+  WarGameOverBox() : kivMessageBox(true, nullptr) {}
+  void HandleEvent(kivEvent& event) override;
 };
 
 class WarDisplay : public CardTableDisplay<WarTable, WarGame, WarRoom> {

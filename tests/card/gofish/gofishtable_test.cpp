@@ -421,6 +421,32 @@ TEST_F(GoFishTableTest, AnAskedPersonWithNoneIsWaitedForUntilHePressesHisBottle)
   EXPECT_EQ(SoundsSince(mark, GOFISH_SOUND_GESTURE_BACK), 1);
 }
 
+// A computer's question is written in its balloon while it is spoken, so
+// that a person without sound reads whom it asks for which rank.
+TEST_F(GoFishTableTest, AComputersQuestionStandsInItsBalloonWhileItIsSpoken) {
+  ASSERT_NE(Open(kDeal, 3, true, true), nullptr);
+  ASSERT_TRUE(UntilSouthAsks());
+  Press(Card(0, 0));
+  Press(Seat(1)->GetChooser());
+  // The others ask in turn: the first computer's question.
+  ASSERT_TRUE(m_oDriver.RunUntil(
+      [this] {
+        const int asker = State().GetCurrentPlayer();
+        return asker != 0 && Stage() == GOFISH_GS_ASKING_FOR_CARDS && Move() != nullptr &&
+               Seat(asker)->GetBalloon()->IsShown();
+      },
+      6000));
+  const int asker = State().GetCurrentPlayer();
+  const int asked = State().GetAskedPlayer();
+  ASSERT_GE(asked, 0);
+  const std::string text = Seat(asker)->GetBalloon()->GetText()->GetText();
+  EXPECT_NE(text.find(m_poShell->GetPlayerName(asked)), std::string::npos) << text;
+  const int rank = State().GetAskedRank();
+  const std::string key = rank <= 10 ? "SID_GENERIC_PLURALRANKS" + std::to_string(rank)
+                                     : std::string("SID_GENERIC_PLURALRANKS") + "JQKA"[rank - 11];
+  EXPECT_NE(text.find(GetString(key.c_str())), std::string::npos) << text << " / " << key;
+}
+
 TEST_F(GoFishTableTest, WithTheStockEmptyGoFishHasNoGestureAndTheComputerIsSorry) {
   ASSERT_NE(Open(kDeal, 0, true), nullptr);
   ASSERT_TRUE(UntilSouthAsks());

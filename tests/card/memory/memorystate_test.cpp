@@ -76,7 +76,7 @@ TEST_F(MemoryTest, TheGridDealsFromTheLastPositionRowByRow) {
     EXPECT_EQ(GetMemoryGrid(grid).Cards(), cards[grid]);
     EXPECT_EQ(GetMemoryGrid(grid).columns, columns[grid]);
   }
-  EXPECT_EQ(GetMemoryGrid(2).x, 115);
+  EXPECT_EQ(GetMemoryGrid(2).x, 133) << "clear of the plaques at the sides";
   EXPECT_EQ(GetMemoryGrid(2).y, 2);
   EXPECT_EQ(GetMemoryGrid(7).Cards(), 16);
   Lay(PairedBoard(false));

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "shell/plaque.h"
+#include "shell/character.h"
 #include "Card/memory/memorystate.h"
 #include "Card/memory/room/memcard.h"
 #include "Card/memory/room/memgame.h"
@@ -526,6 +528,58 @@ TEST_F(MemoryTableTest, TwoPlayerStandingsMarkTheWinnerAndCountEachPlayersGame) 
                                        MEMORY_SETTINGS_SIZE, settings));
     EXPECT_EQ(settings.twoPlayerPlayed, 1) << seat;
     EXPECT_EQ(settings.twoPlayerWon, seat) << seat;
+  }
+}
+
+// Two Players chosen from the main screen with one person signed in: the
+// message names the game to be played, and the sign-in opens for the second
+// person; no room is entered.
+TEST_F(MemoryTableTest, TwoPlayersWithOnePersonNamesTheGameThatNeedsAnother) {
+  ASSERT_NE(Open(), nullptr);
+  m_poShell->GoToRoom(m_poShell->GetStartRoom(), false);
+  m_oDriver.Frames(5);
+  ASSERT_FALSE(m_poShell->IsGameRoom(-1));
+  const size_t boxes = host::Headless().ShownBoxes().size();
+  EXPECT_FALSE(m_poShell->GoToGame(MEMORY_GAME_INDEX, 2, false));
+  ASSERT_EQ(host::Headless().ShownBoxes().size(), boxes + 1);
+  const std::string text = host::Headless().ShownBoxes().back().text;
+  EXPECT_EQ(text.find(GetString("SID_MEMORY_MEMORYMATCH")), 0u) << text;
+  EXPECT_EQ(text.find('%'), std::string::npos) << text;
+  EXPECT_EQ(host::Headless().ShownBoxes().back().caption, GetString("SID_GENERIC_OPPONENTREQUIRED"));
+}
+
+// Every board, alone or with two people, lies clear of the plaques at the
+// sides: no card under a plaque.
+TEST_F(MemoryTableTest, EveryBoardLiesClearOfThePlaques) {
+  ASSERT_NE(Open(), nullptr);
+  ASSERT_TRUE(UntilReady());
+  for (bool two : {false, true}) {
+    if (two) {
+      SeatSecondPerson();
+      m_poShell->GetPlayer(1)->CreateCharacter(-1, nullptr, true, true, true);
+    }
+    for (int grid = 0; grid < 3; ++grid) {
+      SCOPED_TRACE(std::string(two ? "two players" : "solo") + ", grid " + std::to_string(grid));
+      SetOptions(grid, 1, 0);
+      m_poRoom->NewGame(true);
+      ASSERT_TRUE(UntilReady());
+      const int cards = State().GetCardCount();
+      ASSERT_GT(cards, 0);
+      for (int seat = 0; seat < (two ? 2 : 1); ++seat) {
+        Character* figure = m_poShell->GetCharacter(seat);
+        ASSERT_NE(figure, nullptr);
+        Plaque* plaque = figure->GetPlaque();
+        ASSERT_TRUE(plaque->IsShown());
+        for (int cell = 0; cell < cards; ++cell) {
+          MemoryCard* card = Game().GetCardAtCell(cell);
+          ASSERT_NE(card, nullptr);
+          const IntRect& a = card->GetRect();
+          const IntRect& b = plaque->GetRect();
+          EXPECT_FALSE(a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom)
+              << "card " << cell << " under seat " << seat << "'s plaque";
+        }
+      }
+    }
   }
 }
 

@@ -193,12 +193,24 @@ TEST_F(OldMaidTableTest, ClicksSelectRemovePairsAndTakeCards) {
   // Without it the selection moves from animal to animal.
   Click(Table().GetSwitch());
   EXPECT_FALSE(Game().IsTutorialModeOn());
+  const int row = Card(0, 1)->GetY();
   Click(Card(0, 0));
   EXPECT_EQ(State().GetSelected(), 0);
   EXPECT_TRUE(Card(0, 0)->IsHighlighted());
+  // The chosen card stands raised out of the hand, its frame with it.
+  EXPECT_EQ(Card(0, 0)->GetY(), row - OLDMAID_CHOSEN_LIFT);
+  EXPECT_EQ(Card(0, 0)->GetHighlight()->GetY(), Card(0, 0)->GetY());
+  EXPECT_EQ(Card(0, 1)->GetY(), row);
   Click(Card(0, 2));
   EXPECT_EQ(State().GetSelected(), 2);
   EXPECT_FALSE(Card(0, 0)->IsHighlighted());
+  EXPECT_EQ(Card(0, 0)->GetY(), row) << "back in the hand";
+  EXPECT_EQ(Card(0, 2)->GetY(), row - OLDMAID_CHOSEN_LIFT);
+  // Clicked again, the chosen card goes back unchosen.
+  Click(Card(0, 2));
+  EXPECT_EQ(State().GetSelected(), -1);
+  EXPECT_EQ(Card(0, 2)->GetY(), row);
+  Click(Card(0, 2));
   // A card of West's is no card to click now.
   mark = Mark();
   Click(Card(1, 0));

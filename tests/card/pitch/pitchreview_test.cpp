@@ -77,6 +77,15 @@ TEST_F(PitchReviewTest, TheWholeHandTrickByTrickWithShadesJumpsAndBadges) {
     for (int t = 1; t <= 5; ++t)
       EXPECT_NE(Seat(seat).FindShade(State().GetTrickCard(t, seat)), nullptr) << seat << " trick " << t;
     EXPECT_EQ(Seat(seat).FindShade(State().GetTrickCard(6, seat)), nullptr) << seat;
+    // Each shade lies over its card exactly, the sideways cards down the
+    // sides too.
+    for (int i = 0; i < PITCH_HAND_SIZE; ++i) {
+      kivView* shade = Seat(seat).GetShade(i);
+      if (!shade->IsShown()) continue;
+      const IntRect& card = Seat(seat).GetHandCard(i)->GetRect();
+      EXPECT_EQ(shade->GetRect(), card) << "seat " << seat << " card " << i;
+      EXPECT_EQ(card.Width() > card.Height(), seat % 2 == 1) << "the side seats' cards lie sideways";
+    }
   }
 
   // Back at trick 1, East's card of trick 4 selects trick 4.

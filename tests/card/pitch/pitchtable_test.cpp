@@ -26,6 +26,8 @@
 #include "shell/gamesaver.h"
 #include "shell/gamesettings.h"
 #include "shell/player.h"
+#include "shell/roommenus.h"
+#include "kivlib/kivmenu.h"
 #include "shell/settingsdialog.h"
 #include "shell/statisticsdialog.h"
 #include "shell/util.h"
@@ -304,10 +306,15 @@ TEST_F(PitchTableTest, TheGameEndsWithTheHighlightOverUnawardedPointsAndTheTroph
       EXPECT_EQ(Standings().GetHighlight()->GetWidth(), c.width);
     }
   }
-  kivText* score = Standings().GetCell(3, 7);
-  ASSERT_TRUE(Standings().GetTrophy()->IsShown());
-  EXPECT_EQ(Standings().GetTrophy()->GetX(), score->GetX() - 17);
-  EXPECT_EQ(Standings().GetTrophy()->GetY(), score->GetY() - 7);
+  // The crown on North's row, at the end of its name cell: clear of the
+  // name and of every cell of the table.
+  kivView* crown = Standings().GetTrophy();
+  ASSERT_TRUE(crown->IsShown());
+  kivText* name = Standings().GetCell(3, 0);
+  EXPECT_GE(crown->GetX(), name->GetX() + name->GetWidth());
+  EXPECT_LE(crown->GetX() + crown->GetWidth(), Standings().GetCell(3, 1)->GetX());
+  EXPECT_LE(crown->GetY(), name->GetY());
+  EXPECT_GE(crown->GetY() + crown->GetHeight(), name->GetY() + name->GetHeight());
   // A tie in game points: no game marker, the game points move left.
   r.m_nGameSeat = -1;
   r.m_aPlayer[2].cScore = 3;
@@ -324,15 +331,17 @@ TEST_F(PitchTableTest, PlaquesKeepOnlyTheHighBidAndCountTricksUnderASmudge) {
   ASSERT_TRUE(Until([this] { return Bid().IsShown(); }));
   PitchState& state = State();
   PitchRecord& r = state.live;
-  const std::string bid0 = "Bid: 0", bid2 = "Bid: 2";
+  const std::string passed = GetString("SID_PITCH_PASSED"), bid2 = "Bid: 2";
   r.m_aPlayer[0].cBid = 2;
   EXPECT_EQ(PitchPlayerDisplay::PlaqueText(state, 0), bid2) << "while the bidding goes on";
   EXPECT_EQ(PitchPlayerDisplay::PlaqueText(state, 1), "");
+  r.m_aPlayer[1].cBid = 0;
+  EXPECT_EQ(PitchPlayerDisplay::PlaqueText(state, 1), passed) << "a pass reads as one, not as a bid of 0";
   for (int seat = 1; seat < 4; ++seat) r.m_aPlayer[seat].cBid = 0;
   EXPECT_EQ(PitchPlayerDisplay::PlaqueText(state, 0), bid2);
   EXPECT_EQ(PitchPlayerDisplay::PlaqueText(state, 1), "") << "only the high bid stays";
   r.m_aPlayer[0].cBid = 0;
-  EXPECT_EQ(PitchPlayerDisplay::PlaqueText(state, 1), bid0) << "all passed: every plaque";
+  EXPECT_EQ(PitchPlayerDisplay::PlaqueText(state, 1), passed) << "all passed: every plaque";
   r.m_aPlayer[0].cBid = PITCH_SMUDGE;
   EXPECT_EQ(PitchPlayerDisplay::PlaqueText(state, 1), "") << "no tricks before the lead";
   r.m_cTrump = SPADES;
@@ -368,8 +377,9 @@ TEST_F(PitchTableTest, ACardDroppedOutsideSnapsBackAndAnIllegalCardSaysWhy) {
   for (int seat = 0; seat < PITCH_NUM_PLAYERS; ++seat) r.m_aPlayer[seat].cBid = seat == 3 ? 2 : 0;
   r.m_cLeader = 3;
   State().PlayCard(3, MakeCard(8, HEARTS), false);
-  Table().Refresh();
-  ASSERT_TRUE(SouthToPlay());
+  // The flow's next step asks South for a card.
+  m_poRoom->CueTurn(0);
+  ASSERT_TRUE(Until([this] { return SouthToPlay(); }));
   PitchCardDisplay* spade = nullptr;
   PitchCardDisplay* heart = nullptr;
   for (int slot = 0; slot < PITCH_HAND_SIZE; ++slot) {
@@ -396,6 +406,56 @@ TEST_F(PitchTableTest, ACardDroppedOutsideSnapsBackAndAnIllegalCardSaysWhy) {
   // A right press plays it.
   RightPress(heart);
   ASSERT_TRUE(Until([this] { return State().GetPlayerCardPlayed(0) == MakeCard(THREE, HEARTS); }));
+}
+
+// South bids first and passes, and so does everybody: a card South presses
+// at any frame from then to the standings is not taken, neither while the
+// others still bid nor during the remarks once the bidding is over.
+TEST_F(PitchTableTest, NoCardIsTakenWhileTheOthersBidNorOnceEverybodyPassed) {
+  const char* const allPass =
+      "PitchSouthHand=2S 3S 4S 5S 6S 7S\r\nPitchWestHand=3H 4D 5C 6H 7D 8C\r\n"
+      "PitchNorthHand=3D 4C 5H 6D 7C 8H\r\nPitchEastHand=3C 4H 5D 6C 7H 8D\r\nPitchDealer=3\r\n";
+  ASSERT_NE(Open(allPass), nullptr);
+  ASSERT_TRUE(Until([this] { return Bid().IsShown(); }));
+  m_poRoom->ButtonClicked(PITCH_BUTTON_PASS);
+  bool biddingOverSeen = false;
+  ASSERT_TRUE(Until([&] {
+    biddingOverSeen = biddingOverSeen || State().IsBiddingOver();
+    for (int slot = 0; slot < PITCH_HAND_SIZE; ++slot)
+      if (Hand(0, slot)->IsShown()) RightPress(Hand(0, slot));
+    return Standings().IsShown();
+  }));
+  EXPECT_TRUE(biddingOverSeen);
+  EXPECT_TRUE(State().AllPassed());
+  EXPECT_EQ(State().GetHandSize(0), PITCH_HAND_SIZE) << "no card left the hand";
+  EXPECT_EQ(State().GetPlayerCardPlayed(0), EMPTY_CARD);
+  EXPECT_EQ(State().GetTrump(), 0) << "no trump named";
+}
+
+// Save stands on wherever the flow rests (South's lead, a computer's turn
+// in the middle of a trick), off while a move is shown and during a
+// replay, and back on once the replay is over.
+TEST_F(PitchTableTest, SaveStandsOnWhereTheGameRestsAndComesBackAfterAReplay) {
+  ASSERT_NE(Open(kSpadesDeal, 3), nullptr);
+  kivMenuItem* save = m_poRoom->FindMenuItem(COMMAND_SAVE, 0);
+  ASSERT_NE(save, nullptr);
+  ASSERT_TRUE(Until([this] { return m_poRoom->IsScriptBusy(); }));
+  m_oDriver.Frames(1);
+  EXPECT_FALSE(save->IsEnabled()) << "a deal half dealt is never saved";
+  BidAndWaitForLead(2);
+  m_oDriver.Frames(1);
+  EXPECT_TRUE(save->IsEnabled()) << "at South's lead";
+  RightPress(Hand(0, 0));
+  ASSERT_TRUE(Until([this] { return State().GetPlayerCardPlayed(0) != EMPTY_CARD && !m_poRoom->IsScriptBusy(); }));
+  m_oDriver.Frames(1);
+  EXPECT_TRUE(save->IsEnabled()) << "between the cards of a trick";
+  m_poRoom->GetGame()->Hooks().SetReplaying(true);
+  m_oDriver.Frames(1);
+  EXPECT_FALSE(save->IsEnabled()) << "during a replay";
+  m_poRoom->GetGame()->Hooks().SetReplaying(false);
+  ASSERT_TRUE(Until([this] { return !m_poRoom->IsScriptBusy(); }));
+  m_oDriver.Frames(1);
+  EXPECT_TRUE(save->IsEnabled()) << "after the replay";
 }
 
 TEST_F(PitchTableTest, ASaveRestoresTheSameStepAndADamagedOneIsRefused) {

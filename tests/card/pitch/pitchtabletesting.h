@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Card/cardshell.h"
+#include "Card/pitch/pitchgame.h"
 #include "Card/pitch/pitchstate.h"
 #include "Card/pitch/room/pitchdialogs.h"
 #include "Card/pitch/room/pitchdisplay.h"
@@ -55,9 +56,10 @@ class PitchTableTest : public ShellWorld {
   PitchBidDialog& Bid() { return *Table().GetBidDialog(); }
   PitchStandingsDialog& Standings() { return *Table().GetStandings(); }
   PitchCardDisplay* Hand(int seat, int slot) { return Table().GetPlayer(seat)->GetHandCard(slot); }
-  // The person's turn to play a card.
+  // The person's turn to play a card: the flow asks for it.
   bool SouthToPlay() {
-    return !m_poRoom->IsScriptBusy() && State().IsBiddingOver() && !State().IsHandOver() &&
+    return !m_poRoom->IsScriptBusy() && m_poRoom->GetGame()->IsAwaitingCard(0) && State().IsBiddingOver() &&
+           !State().IsHandOver() &&
            State().GetCurrentPlayer() == 0 && State().GetPlayerCardPlayed(0) == EMPTY_CARD &&
            !State().IsTrickComplete();
   }

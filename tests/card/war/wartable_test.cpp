@@ -256,6 +256,54 @@ TEST_F(WarTableTest, TheEndOfAGameCountsItShowsTheBoxAndDealsAgain) {
   EXPECT_EQ(State().CountCards(WAR_SOUTH, WAR_PILE_HAND), 6);
 }
 
+// A second person sits at North: the table waits for North's click on
+// North's pile, and North's plaque is the turn's (it blinks, lit) while
+// South's pile takes no click.
+TEST_F(WarTableTest, ASecondPersonAtNorthIsTheTurnsPlayerAndPlaysByTheirPile) {
+  ASSERT_NE(Open(kShortHands, 0), nullptr);
+  m_poShell->GetPlayer(WAR_NORTH)->Init(WAR_NORTH, PLAYER_PORTRAIT);
+  m_poShell->GetPlayer(WAR_NORTH)->CreateCharacter(-1, nullptr, true, true, true);
+  m_poRoom->NewGame(true);
+  ASSERT_TRUE(m_oDriver.RunUntil([this] { return Game().CanClick(WAR_NORTH); }, 3000));
+  EXPECT_FALSE(Game().CanClick(WAR_SOUTH));
+  Character* north = m_poShell->GetCharacter(WAR_NORTH);
+  ASSERT_NE(north, nullptr);
+  EXPECT_EQ(m_poRoom->GetTurnCharacter(), north);
+  int changes = 0;
+  bool lit = north->GetPlaque()->IsBlinkOn();
+  for (int frame = 0; frame < 120; ++frame) {
+    m_oDriver.Frame();
+    if (north->GetPlaque()->IsBlinkOn() != lit) ++changes;
+    lit = north->GetPlaque()->IsBlinkOn();
+  }
+  EXPECT_GE(changes, 2) << "North's plaque blinks";
+  EXPECT_EQ(Table().GetHelpId(Seat(WAR_NORTH).GetPile()), WAR_HELP_OWN_PILE);
+  CardDisplay* top = Seat(WAR_NORTH).GetPile()->GetCardDisplay(0);
+  m_oDriver.ClickFeature(top, 10, 10);
+  EXPECT_TRUE(Busy()) << "North's card goes to the table";
+}
+
+// The game over box answers Enter, not the space bar that plays the cards:
+// a player pressing space through the last battle sees the result.
+TEST_F(WarTableTest, TheSpaceBarDoesNotAnswerTheGameOverBox) {
+  m_bRealWindow = true;
+  ASSERT_NE(Open(kShortHands, 0), nullptr);
+  const struct {
+    char key;
+    int result;
+  } cases[] = {{' ', 99}, {'\r', host::IDR_OK}};
+  for (const auto& c : cases) {
+    host::Headless().QueueMessage(host::Message{host::WM_CHAR, static_cast<unsigned char>(c.key), 1});
+    host::Headless().QueueMessage(host::Message{host::WM_CHAR, static_cast<unsigned char>(c.key), 1});
+    // Once the queue runs dry the host answers 99: the keys left it waiting.
+    host::Headless().QueueMessageBoxAnswer(99);
+    WarGameOverBox box;
+    box.DoModal("Game Over!", "South wins", host::MBS_OK, -1);
+    EXPECT_EQ(box.GetResult(), c.result) << static_cast<int>(c.key);
+    host::Headless().ClearRecords();
+  }
+}
+
 // A real deal: the development hands make no sound record.
 TEST_F(WarTableTest, ASaveDuringTheCardRestoresThePositionBeforeItAndADamagedOneIsRefused) {
   ASSERT_NE(Open("", 3), nullptr);
