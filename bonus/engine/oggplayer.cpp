@@ -1,5 +1,6 @@
 #include "bonus/engine/oggplayer.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -22,11 +23,16 @@ std::recursive_mutex& PlayerLock() {
 
 using Guard = std::lock_guard<std::recursive_mutex>;
 
-// The worker looks for played-out segments this often; a segment lasts
-// about 190 ms at 44,100 Hz stereo and seven more are queued behind it, so a
-// look every 50 ms never lets two pass unseen and keeps the thread asleep
-// nearly all the time.
-constexpr auto POLL_INTERVAL = std::chrono::milliseconds(50);
+// The worker looks for a played-out segment just after the play cursor is
+// due to leave the one it is in (a segment lasts 190 ms at 44,100 Hz stereo,
+// 370 ms at our 22,050 Hz, and seven more are queued behind it), as a
+// position notice would wake it: the margin covers the output's mixing a
+// step at a time. The longest sleep keeps a look a few times a second
+// whatever the position says; the shortest keeps a cursor that stands at a
+// boundary from spinning the thread.
+constexpr auto LOOK_MARGIN = std::chrono::milliseconds(30);
+constexpr auto LONGEST_SLEEP = std::chrono::milliseconds(250);
+constexpr auto SHORTEST_SLEEP = std::chrono::milliseconds(10);
 
 // A lost device is asked this many times, this far apart, to come back.
 constexpr int32_t RESTORE_TRIES = 50;
@@ -295,14 +301,27 @@ bool COggPlayer::Poll() {
   return result >= 0 || result == SOUND_LOST;
 }
 
+std::chrono::milliseconds COggPlayer::TimeToNextSegment() {
+  Guard guard(PlayerLock());
+  if (!m_pBuffer) return LONGEST_SLEEP;
+  const host::PcmFormat& format = m_pBuffer->GetFormat();
+  const int64_t bytesPerSecond = int64_t{format.rate} * format.channels * (format.bits / 8);
+  if (bytesPerSecond <= 0) return LONGEST_SLEEP;
+  const uint32_t left =
+      host::StreamVoice::SEGMENT_SIZE - m_pBuffer->GetPosition() % host::StreamVoice::SEGMENT_SIZE;
+  const auto due = std::chrono::milliseconds(left * int64_t{1000} / bytesPerSecond) + LOOK_MARGIN;
+  return std::clamp(due, SHORTEST_SLEEP, LONGEST_SLEEP);
+}
+
 void COggPlayer::Worker() {
   for (;;) {
     const bool playing = IsPlaying();
+    const std::chrono::milliseconds sleep = playing ? TimeToNextSegment() : LONGEST_SLEEP;
     {
       // With nothing playing the worker sleeps until a tune starts.
       std::unique_lock<std::mutex> lock(m_wakeMutex);
       if (playing) {
-        if (m_wake.wait_for(lock, POLL_INTERVAL, [this] { return m_bQuit; })) return;
+        if (m_wake.wait_for(lock, sleep, [this] { return m_bQuit; })) return;
       } else {
         m_wake.wait(lock, [this] { return m_bQuit || m_bStarted; });
         if (m_bQuit) return;

@@ -8,6 +8,7 @@
 // the worker's refills take it.
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
@@ -79,6 +80,9 @@ class COggPlayer {
   int32_t ReadInto(int32_t offset, int32_t size);
   const char* NextFileName();
   int32_t RestoreBuffer();
+  // How long the worker may sleep before the play cursor has left its
+  // segment.
+  std::chrono::milliseconds TimeToNextSegment();
   void Worker();
 
   CArray<int16_t> m_playlist;

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bonus/engine/oggplayer.h"
@@ -210,6 +211,22 @@ TEST_F(SelvoMusic, ALostDeviceIsRestoredOrTheMusicStops) {
   EXPECT_EQ(device.GetRestoreCalls(), 4 + 50);
   EXPECT_FALSE(player.IsPlaying());
   EXPECT_EQ(player.GetPlaylist().GetCount(), 1);
+}
+
+// The worker sleeps until the play cursor is due past its segment, a few
+// times a second, and refills what was played on its own thread long before
+// the seven segments queued behind it have played out.
+TEST_F(SelvoMusic, TheWorkerRefillsAPlayedSegmentOnItsOwn) {
+  ASSERT_TRUE(player.Play(8));
+  ASSERT_EQ(player.GetLastFilled(), 7);
+  const auto start = std::chrono::steady_clock::now();
+  Stream()->Pass(1);
+  while (player.GetLastFilled() != 0 && std::chrono::steady_clock::now() - start < std::chrono::seconds(2))
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_EQ(player.GetLastFilled(), 0);
+  // Its longest sleep is 250 ms; the rest of the bound is for a busy machine.
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(600));
+  EXPECT_TRUE(RingHolds(0, 8, RING, SEG));
 }
 
 TEST_F(SelvoMusic, ShutdownEndsTheWorkerPromptly) {
