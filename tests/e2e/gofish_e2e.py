@@ -39,7 +39,7 @@ DEAL = ['GoFishSouthHand=7C 7D 5H 3D 4H', 'GoFishWestHand=8C 8D 9H 9S 10C', 'GoF
 # Places on the 800x600 screen.
 GAMES_MENU = (81, 577)          # the menu bar's second button
 GOFISH_ITEM = games_menu_item('gofish')
-PITCH_ITEM = games_menu_item('pitch')
+PITCH_ITEM = games_menu_item('pitch', at_table=True)  # the Games menu at the table stands lower
 DIALOG = (400, 300)             # inside the sign-in
 SEA = (785, 120)                # open water at the right edge of the table
 # South's hand of n cards (75 x 113, 20 apart) starts at (368, 400); along
