@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 
 #include "bonus/engine/sprite.h"
 #include "bonus/engine/spritegroup.h"
@@ -14,10 +15,16 @@ class CGameSettings;
 class CGameSprites;
 
 // The table's drawing order: the larger depth first, so that smaller depths
-// are drawn later, in front. Every member of the group is a CSprite.
+// are drawn later, in front. The cards, their shadows and the piles' pictures
+// and digits are CSprites with a depth; the stars that burst from a pile's
+// number are plain sprites without one, and go in front of everything.
 struct CGameDepthOrder : CSpriteCompare {
+  static int32_t DepthOf(CScreenObject* object) {
+    const auto* sprite = dynamic_cast<const CSprite*>(object);
+    return sprite ? sprite->depth : std::numeric_limits<int32_t>::min();
+  }
   int32_t Compare(CScreenObject* a, CScreenObject* b) override {
-    const int32_t da = static_cast<CSprite*>(a)->depth, db = static_cast<CSprite*>(b)->depth;
+    const int32_t da = DepthOf(a), db = DepthOf(b);
     return da > db ? -1 : da < db ? 1 : 0;
   }
 };

@@ -14,6 +14,7 @@
 #include "bonus/engine/spritegroup.h"
 #include "bonus/engine/dictionary.h"
 #include "bonus/game/cardpack.h"
+#include "bonus/game/cardsprite.h"
 #include "bonus/game/gamesettings.h"
 #include "bonus/game/gamesprites.h"
 #include "bonus/game/subtractiverandom.h"
@@ -147,6 +148,33 @@ TEST_F(SelvoPileCounter, TwentyOneFlashesForThreeSeconds) {
   silent.SetNumber(21);
   EXPECT_TRUE(silent.IsFlashing());
   EXPECT_EQ(silent.GetBacking().visible, 0);  // its backing is not shown
+}
+
+// The burst's stars share the table's group with the cards but carry no
+// depth of their own: sorted by depth they stay in front of every card, as
+// old as they get.
+TEST_F(SelvoPileCounter, TheBurstsStarsDrawInFrontOfTheCards) {
+  host::Headless().SetMilliseconds(20000);
+  CPileCounter counter;
+  Make(counter, 2);
+  CSprite card = sprites.GetCard(0);
+  card.SetDepth(5);
+  group.Add(&card);
+  counter.SetNumber(21);
+  counter.Update();
+  const CParticleSystem& stars = counter.GetParticles();
+  ASSERT_GT(stars.GetParticleCount(), 0);
+  for (int32_t i = 0; i < stars.GetParticleCount(); ++i) stars.GetParticle(i)->age = 100;
+  CGameDepthOrder byDepth;
+  group.Sort(&byDepth);
+  int32_t cardAt = -1, firstStar = -1;
+  for (int32_t i = 0; i < group.GetCount(); ++i) {
+    if (group.GetAt(i) == &card) cardAt = i;
+    if (firstStar < 0 && group.GetAt(i) == &stars.GetParticle(0)->sprite) firstStar = i;
+  }
+  ASSERT_GE(cardAt, 0);
+  EXPECT_GT(firstStar, cardAt);
+  for (int32_t i = 0; i < stars.GetParticleCount(); ++i) EXPECT_EQ(byDepth.Compare(&card, &stars.GetParticle(i)->sprite), -1);
 }
 
 TEST_F(SelvoPileCounter, SwitchedOffIgnoresNumbersAndFrames) {
