@@ -39,7 +39,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from e2elib import (Program, check, click_until, find_window, program_folder, run, run_checks, screenshot,  # noqa: E402
-                    release_keys, stop,
+                    release_keys, steady, stop,
                     wait_until, window_geometry)
 
 TITLE = 'SELVO SOLITAIRE'
@@ -173,6 +173,12 @@ def bluish(colour):
 def enabled(colour):
     """A button that takes a press: blue, not the grey of a disabled one."""
     return colour[2] > colour[0] + 20
+
+
+def parchment(colour):
+    """The light parchment of the house shop's panel (the map's sand is
+    darker)."""
+    return min(colour) > 215
 
 
 def reddish(colour):
@@ -477,11 +483,21 @@ def first_floor_bought(screen):
     shot = screenshot(screen.work)
     house = [shot.at(*screen.place(p)) for p in MAP_HOUSE_POINTS]
     panel = screen.colour(SHOP_PANEL)
-    if not check(click_until(screen, MAP_HOUSE_BUTTON, lambda: screen.colour(SHOP_PANEL) != panel),
-                 'the house button opens the house shop (%s, before %s)' % (screen.colour(SHOP_PANEL), panel)):
+    # The shop is up once its panel's parchment shows and stays. Any change
+    # of the point is not enough: on a starved program the map's own picture
+    # was seen to change there after its points showed, that change passed
+    # for the shop, the improvements tile was pressed on the map, the shop's
+    # coming up then passed for the tile's list, and the garden's first ware
+    # (where the shop opens) was bought instead of the first floor.
+    def shop_up():
+        return parchment(screen.colour(SHOP_PANEL))
+    opened = click_until(screen, MAP_HOUSE_BUTTON, shop_up) and steady(shop_up, hold=0.5, timeout=10)
+    if not check(opened, 'the house button opens the house shop (%s, before %s)' % (screen.colour(SHOP_PANEL), panel)):
         return
     # Each press waits for what it leads to: the improvements' wares listed,
     # the first floor chosen (Buy takes a press), bought (Buy grey again).
+    # The shop opens on the garden: its first ware is looked at once the
+    # shop is up, and the improvements' first ware is another.
     ware = screen.colour(SHOP_WARE_0)
     check(click_until(screen, SHOP_IMPROVEMENTS, lambda: screen.colour(SHOP_WARE_0) != ware),
           'the improvements tile lists its wares')
