@@ -372,17 +372,30 @@ kivPoint CardTutorialDialog::GetMouseInPanel() const {
   return {mouse.x - GetX(), mouse.y - GetY()};
 }
 
-void CardTutorialDialog::Doit() {
-  kivDialogBox::Doit();
+bool CardTutorialDialog::FollowDrag() {
   if (IsDragging()) {
     m_bWasDragged = true;
-    return;
+    return true;
   }
   // Where the player put the panel becomes its place.
   if (m_bWasDragged) {
     m_bWasDragged = false;
     if (m_bHasHome && !m_bUnfolded) m_oHome = m_oFolded = {GetX(), GetY()};
   }
+  return false;
+}
+
+void CardTutorialDialog::KeepClearNow() {
+  const int now = KIVshell ? KIVshell->GetGameTicks() : 0;
+  if (!m_bUnfolded && now >= m_nNextClearCheck) {
+    m_nNextClearCheck = now + KEEP_CLEAR_TICKS;
+    KeepClear();
+  }
+}
+
+void CardTutorialDialog::Doit() {
+  kivDialogBox::Doit();
+  if (FollowDrag()) return;
   if (!IsShown() || !m_poInfoBox) return;
   // While something of another plane holds the pointer (a card dragged over
   // the panel, a button held down), the panel neither unfolds over the
@@ -423,11 +436,7 @@ void CardTutorialDialog::Doit() {
     m_bUnfolded = false;
     Refresh();
   }
-  const int now = KIVshell ? KIVshell->GetGameTicks() : 0;
-  if (!m_bUnfolded && now >= m_nNextClearCheck) {
-    m_nNextClearCheck = now + KEEP_CLEAR_TICKS;
-    KeepClear();
-  }
+  KeepClearNow();
 }
 
 void CardTutorialDialog::SetHome(kivPoint place) {

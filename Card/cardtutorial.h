@@ -162,6 +162,15 @@ class CardTutorialDialog : public kivDialogBox {
   kivPoint GetMouseInPanel() const;
 
  protected:
+  // Remembers a drag's end as the panel's new home; true while the player
+  // drags it.
+  bool FollowDrag();
+  // Now and then, while folded, takes the panel off what it covers.
+  void KeepClearNow();
+  // The folded or unfolded panel at its place: unfolded at the window's
+  // foot it grows upward.
+  void StandAtPlace();
+
   int32_t m_nId = 0;
   uint8_t m_nFlag = 0;
   std::string m_szTitleKey;
@@ -177,10 +186,6 @@ class CardTutorialDialog : public kivDialogBox {
   bool IsClearAt(kivPoint place, const std::vector<IntRect>& obstacles) const;
   // Puts the open topic box beside the line, whole on the screen.
   void PlaceInfoBox(CardTutorialTitle& line);
-  // The folded or unfolded panel at its place: unfolded at the window's
-  // foot it grows upward.
-  void StandAtPlace();
-
   bool m_bHasHome = false;
   kivPoint m_oHome;
   kivPoint m_oFolded;

@@ -208,7 +208,7 @@ void CasinoRoom::UpdateTutorialMode() {
   if (!casinoTutorialDialog) {
     casinoTutorialDialog = new CasinoTutorialDialog;
     casinoTutorialDialog->Init();
-    casinoTutorialDialog->MoveTo(0, 0);
+    casinoTutorialDialog->SetHome({0, 0});
   }
   if (IsTutorialModeOn()) {
     CheckMenuItem(COMMAND_TUTORIAL_MODE);

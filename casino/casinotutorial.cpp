@@ -230,6 +230,7 @@ void CasinoTutorialDialog::Refresh() {
     }
   }
   ShowPanelCel(std::max(cel, 0));
+  StandAtPlace();
   for (kivRect* line : m_apoLines)
     if (line) open ? line->Show() : line->Hide();
 
@@ -336,19 +337,30 @@ void CasinoTutorialDialog::CheckBoxChanged(int id) {
   if (CasinoShell* shell = Casino()) shell->SaveUser();
 }
 
+bool CasinoTutorialDialog::IsOverKeepClear(kivPoint mouse) const {
+  IntRect clear;
+  if (!epoCasinoRoom || !epoCasinoRoom->GetTutorialKeepClear(clear)) return false;
+  const int x = mouse.x + GetX(), y = mouse.y + GetY();
+  return x >= clear.left && x < clear.right && y >= clear.top && y < clear.bottom;
+}
+
 void CasinoTutorialDialog::Doit() {
   kivDialogBox::Doit();
   if (!IsShown() || !m_poInfoBox) return;
   const kivPoint mouse = GetMouseInPanel();
-  const bool inside = mouse.x >= 1 && mouse.x <= GetWidth() - 3 && mouse.y >= 1 && mouse.y <= GetHeight() - 3;
+  const bool onPanel = mouse.x >= 1 && mouse.x <= GetWidth() - 3 && mouse.y >= 1 && mouse.y <= GetHeight() - 3;
   const bool inBox = m_poInfoBox->IsOnScreen();
-  if (m_bForcedOpen && (inside || (m_poInfoBox->GetTopic() != -1 && inBox))) {
+  if (m_bForcedOpen && (onPanel || (m_poInfoBox->GetTopic() != -1 && inBox))) {
     m_bForcedOpen = false;
     Refresh();
   }
-  if (IsDragging()) return;
+  if (FollowDrag()) return;
+  // Where the unfolded panel lies over the buttons the player is to click,
+  // the pointer there is taken for the buttons': the panel folds off them.
+  const bool overButtons = IsOverKeepClear(mouse);
+  const bool inside = onPanel && !overButtons;
 
-  if (m_bUnfolded) {
+  if (m_bUnfolded && !overButtons) {
     const int count = GetTopicCount();
     kivButton* hint = GetButton(HINT_BUTTON);
     kivCheckBox* practice = GetCheckBox(PRACTICE_BOX);
@@ -386,4 +398,5 @@ void CasinoTutorialDialog::Doit() {
     m_bUnfolded = false;
     Refresh();
   }
+  KeepClearNow();
 }

@@ -3,7 +3,10 @@
 // button, a practice-mode box and a close button. Pointing at a tip opens
 // its box; the coach writes its advice into the first tips, and a practice
 // warning opens the strategy tip until the player clicks or comes onto the
-// panel.
+// panel. Like the card tables' panel it keeps clear of the table: folded,
+// it leaves its corner for the menu bar's free stretch when something comes
+// under it, and unfolded it folds as soon as the pointer reaches the
+// buttons the player is to click where the panel lies over them.
 #pragma once
 
 #include <cstdint>
@@ -91,6 +94,9 @@ class CasinoTutorialDialog : public CardTutorialDialog {
   static constexpr int FOLDED_WIDTH = 130;
   static constexpr int FOLDED_HEIGHT = 36;
   bool FirstHasCaption() const;
+  // Whether the pointer (in panel coordinates) lies on what the room keeps
+  // clear of tips: the buttons the player is to click.
+  bool IsOverKeepClear(kivPoint mouse) const;
   void ShowPanelCel(int cel);
   void ShowTopicBeside(int topic, int x, int y);
 

@@ -67,6 +67,11 @@ INSURANCE_POINTS = ((123, 200), (372, 280))
 ACTION_POINTS = ((77, 130), (542, 130))
 DIALOG_WOOD = (49, 71, 22)
 STAND_POINT = (132, 132)
+# The lesson panel's folded header in the table's top-left corner, and a
+# point of its tips' parchment, under it, when it unfolds.
+PANEL_HEADER, PANEL_BODY = (40, 18), (10, 160)
+# A point of the Stand button where the unfolded panel (128 wide) reaches.
+STAND_UNDER_PANEL = (110, 130)
 DRAG_START, DRAG_END = (300, 200), (310, 290)
 # The menu bar's buttons, 42 pixels apart from x 3, along y 463; at the
 # table the player, games, options, blackjack (46 wide) and help menus.
@@ -380,7 +385,18 @@ def main():
         # Stand button plays the hand.
         if not check(wait_until(action_asked, 30), "the player's turn opens the action dialog"):
             print('     seen at the dialog: %s' % [colour(point) for point in ACTION_POINTS])
-        run('xdotool', 'mousemove', '--window', window, str(STAND_POINT[0]), str(STAND_POINT[1]), 'click', '1')
+        # The lesson panel unfolds on the pointer beside the dialog's left
+        # end; the pointer going on to Stand, where the panel reached, folds
+        # it off the buttons, and the click lands on Stand.
+        folded_body = colour(PANEL_BODY)
+        run('xdotool', 'mousemove', '--window', window, str(PANEL_HEADER[0]), str(PANEL_HEADER[1]))
+        check(wait_until(lambda: not shows(PANEL_BODY, folded_body, 20)), 'the pointer unfolds the lesson panel')
+        run('xdotool', 'mousemove', '--window', window, str(STAND_UNDER_PANEL[0]), str(STAND_UNDER_PANEL[1]))
+        if not check(wait_until(lambda: shows(PANEL_BODY, folded_body, 20) and action_asked()),
+                     'the pointer on Stand folds the lesson panel off the action dialog'):
+            print('     seen at the panel: %s, at the dialog: %s'
+                  % (colour(PANEL_BODY), [colour(point) for point in ACTION_POINTS]))
+        run('xdotool', 'click', '--window', window, '1')
         check(wait_until(lambda: not action_asked()), 'a click on Stand closes the action dialog')
         state, seen = watch('the first round')
         check_mark('the first round', seen)

@@ -189,4 +189,29 @@ TEST_F(CasinoTutorialTest, WithoutTutorialModeTheHintKeyDoesNothing) {
   EXPECT_EQ(room->GetActionDialog()->GetAdviceMark(), nullptr);
 }
 
+TEST_F(CasinoTutorialTest, TheUnfoldedPanelFoldsOffTheActionButtons) {
+  ASSERT_TRUE(UntilAction());
+  BlackjackActionDialog* dialog = room->GetActionDialog();
+  ASSERT_NE(dialog, nullptr);
+  m_oDriver.SendAt(EVT_MOUSE_MOVE, panel->GetX() + 40, panel->GetY() + 20);
+  m_oDriver.Frames(2);
+  ASSERT_TRUE(panel->IsUnfolded());
+  // The action dialog (sized by hand: the test world has no pictures)
+  // dragged over the strategy tip's line: the pointer on its buttons there
+  // folds the panel off them and opens no tip.
+  CasinoTutorialTitle* strategy = panel->FindTitle(1);
+  const int x = panel->GetX() + strategy->GetX() + 5, y = panel->GetY() + strategy->GetY() + 5;
+  dialog->SetSize(472, 60);
+  dialog->MoveTo(x - 20, y - 20);
+  m_oDriver.SendAt(EVT_MOUSE_MOVE, x, y);
+  m_oDriver.Frames(2);
+  EXPECT_FALSE(panel->IsUnfolded());
+  EXPECT_EQ(panel->GetInfoBox()->GetTopic(), -1);
+  EXPECT_TRUE(strategy->IsHidden());
+  // Back on the panel's header it unfolds again.
+  m_oDriver.SendAt(EVT_MOUSE_MOVE, panel->GetX() + 40, panel->GetY() + 20);
+  m_oDriver.Frames(2);
+  EXPECT_TRUE(panel->IsUnfolded());
+}
+
 }  // namespace
