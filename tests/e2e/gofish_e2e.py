@@ -149,7 +149,9 @@ def gofish(bin_folder, work):
 
         # South asks West for threes: the first card, then West. West has
         # none: he says Go Fish, raising the sign out of his bottle.
-        check(not screen.sign(WEST_SIGN), 'no sign before the ask')
+        # A red fish in the lowest lane crosses the sign's box for a few
+        # seconds: the box must be clear of red once, not at one instant.
+        check(wait_until(lambda: not screen.sign(WEST_SIGN), 30.0), 'no sign before the ask')
         screen.click((HAND_X + 8, HAND_ROW))
         time.sleep(0.3)
         screen.click(WEST)
