@@ -368,9 +368,11 @@ def crook(bin_folder, work):
         check(wait_until(lambda: len(screen.south_cards()) == 4 and len(screen.table_cards()) > 0, 20.0),
               "four cards along the bottom and the table's row")
         picture = screen.shot('dealt')
-        # The computer does not pause and nobody talks: the round is played
-        # out within the script's time.
-        spades_e2e.faster_game(screen)
+        # The computer hardly pauses and nobody talks: the round is played
+        # out within the script's time. One step short of the fastest
+        # speed, so a build of South's stays on the table long enough to be
+        # seen before North's turn can take it.
+        spades_e2e.faster_game(screen, 9)
 
         # The buttons are all disabled before a card is picked.
         screen.disabled = {name: screen.colour(p, picture) for name, p in FACES.items()}

@@ -178,15 +178,15 @@ class Screen(main_navigation_e2e.Screen):
         return 0, 0
 
 
-def faster_game(screen):
-    """Options > Environment: the game speed at its fastest, so cards are
-    placed at once and the computers do not pause, and the characters
-    silent, so no remark holds the game up."""
+def faster_game(screen, speed=10):
+    """Options > Environment: the game speed at its fastest (or at speed, of
+    10), so cards are placed at once and the computers do not pause, and
+    the characters silent, so no remark holds the game up."""
     check(open_menu(screen, OPTIONS_MENU, ENVIRONMENT_ITEM), 'the Options menu opens')
     screen.click(ENVIRONMENT_ITEM)
     check(screen.wait(ENVIRONMENT_PAGE, parchment), 'Options > Environment opens its dialog')
     time.sleep(0.5)
-    screen.click(SPEED_FASTEST)
+    screen.click(SPEED_FASTEST if speed == 10 else environment_slider_point(ENVIRONMENT_SPEED_Y, speed))
     time.sleep(0.3)
     screen.click(CHARACTERS_TALK)
     time.sleep(0.3)
