@@ -50,7 +50,6 @@ OPTIONS_MENU = (135, 577)       # the menu bar's third button
 ENVIRONMENT_ITEM = (160, 378)
 ENVIRONMENT_PAGE = (250, 250)   # inside the environment dialog
 ENVIRONMENT_OK = (426, 490)
-SPEED_FASTEST = environment_slider_point(ENVIRONMENT_SPEED_Y, 10)  # the game speed's fast end
 CHARACTERS_TALK = (429, 144)    # the check box above the chattiness
 DIALOG = (400, 300)             # inside the getting-started page
 # The bid panel (336 x 120) centred and moved 10 right and 40 up: from
@@ -186,7 +185,7 @@ def faster_game(screen, speed=10):
     screen.click(ENVIRONMENT_ITEM)
     check(screen.wait(ENVIRONMENT_PAGE, parchment), 'Options > Environment opens its dialog')
     time.sleep(0.5)
-    screen.click(SPEED_FASTEST if speed == 10 else environment_slider_point(ENVIRONMENT_SPEED_Y, speed))
+    screen.click(environment_slider_point(ENVIRONMENT_SPEED_Y, speed))
     time.sleep(0.3)
     screen.click(CHARACTERS_TALK)
     time.sleep(0.3)
