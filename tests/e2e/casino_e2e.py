@@ -1726,22 +1726,26 @@ def table_menus_and_tournament():
         # Four seats hold at most four of the first five.
         before = seat_1(screenshot(work))
 
-        def changed():
-            now = seat_1(screenshot(work))
-            return sum(1 for a, b in zip(before, now) if not near(a, b, 30)) > 60
+        def changed(picture):
+            return sum(1 for a, b in zip(before, seat_1(picture)) if not near(a, b, 30)) > 60
 
-        def already_playing():
-            return near(screenshot(work).at(x + ALREADY_PLAYING_POINT[0], y + ALREADY_PLAYING_POINT[1]),
-                        ALREADY_PLAYING, 12)
+        def already_playing(picture=None):
+            picture = picture or screenshot(work)
+            return near(picture.at(x + ALREADY_PLAYING_POINT[0], y + ALREADY_PLAYING_POINT[1]), ALREADY_PLAYING, 12)
         seated = False
         for entry in range(5):
             gambler = (SEAT_MENU_GAMBLER[0], SEAT_MENU_GAMBLER[1] + SEAT_MENU_STEP * entry)
             if not e2elib.open_menu(screen, SEAT_1_PLAQUE, gambler):
                 break
             click(gambler)
-            if not wait_until(lambda: changed() or already_playing(), 5):
+            shown = [None]
+
+            def answered():
+                shown[0] = screenshot(work)
+                return changed(shown[0]) or already_playing(shown[0])
+            if not wait_until(answered, 5):
                 continue
-            if already_playing():
+            if already_playing(shown[0]):
                 key('Return')
                 wait_until(lambda: not already_playing(), 5)
                 continue
