@@ -2,7 +2,10 @@
 """End-to-end test of Solitaire in pellor-card-games on an X display (run it
 under xvfb-run), as a player meets it: after the sign-in, Games > Solitaire
 opens the chooser, whose information panel describes the game under the
-pointer (its picture changes from one tile to another); Klondike's tile opens
+pointer (its picture changes from one tile to another): for Klondike,
+FreeCell, Pyramid, Spider and Three Towers the panel shows, pixel for pixel,
+that game's miniature of its table as built (drawn by pellor-texview) and
+no other's; Klondike's tile opens
 its table, the window's title names Klondike and the deal lays a face-up card
 at the foot of each of the seven columns; the tutorial panel unfolds under
 the pointer and on a click, and a topic line opens its text in a box beside
