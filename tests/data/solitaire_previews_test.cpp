@@ -48,7 +48,8 @@ double Differing(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b)
   for (size_t i = 0; i < a.size(); ++i) {
     int most = 0;
     for (int shift = 0; shift < 24; shift += 8)
-      most = std::max(most, std::abs(static_cast<int>((a[i] >> shift) & 0xFF) - static_cast<int>((b[i] >> shift) & 0xFF)));
+      most =
+          std::max(most, std::abs(static_cast<int>((a[i] >> shift) & 0xFF) - static_cast<int>((b[i] >> shift) & 0xFF)));
     apart += most > 24;
   }
   return static_cast<double>(apart) / static_cast<double>(a.size());

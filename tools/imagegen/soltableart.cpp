@@ -1,8 +1,8 @@
 #include "tools/imagegen/soltableart.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -26,7 +26,8 @@ std::vector<Laid> ReadPlaces(const Recipe& r, const std::string& key, bool withC
     char code[8] = {};
     const int read = withCode ? std::sscanf(item.c_str(), "%lf:%lf:%7s", &x, &y, code)
                               : std::sscanf(item.c_str(), "%lf:%lf", &x, &y);
-    if (read != (withCode ? 3 : 2)) RecipeError(r, key + " has an item that is not x:y" + (withCode ? ":code" : "") + ": " + item);
+    if (read != (withCode ? 3 : 2))
+      RecipeError(r, key + " has an item that is not x:y" + (withCode ? ":code" : "") + ": " + item);
     out.push_back({x, y, code});
   }
   return out;
@@ -42,10 +43,14 @@ struct Look {
 bool IsRed(char suit) { return suit == 'H' || suit == 'D'; }
 const char* SuitIcon(char suit) {
   switch (suit) {
-    case 'H': return "heart";
-    case 'D': return "diamond";
-    case 'C': return "club";
-    default: return "spade";
+    case 'H':
+      return "heart";
+    case 'D':
+      return "diamond";
+    case 'C':
+      return "club";
+    default:
+      return "spade";
   }
 }
 
@@ -92,7 +97,8 @@ Loops DrawSolitaireTable(const Recipe& r, const RecipeBook& book) {
   Colour felt = r.Col("felt", kFelt);
   if (r.Has("backdrop")) {
     auto found = book.find(r.Int("backdrop"));
-    if (found == book.end() || found->second->kind != "background") RecipeError(r, "backdrop= names no background picture");
+    if (found == book.end() || found->second->kind != "background")
+      RecipeError(r, "backdrop= names no background picture");
     felt = found->second->Col("colour", kFelt);
   }
   const std::vector<Laid> cards = ReadPlaces(r, "cards", true);
@@ -106,8 +112,9 @@ Loops DrawSolitaireTable(const Recipe& r, const RecipeBook& book) {
     stock.push_back({x, y, "b"});
   }
   for (const Laid& card : cards)
-    if (card.code != "b" && (card.code.size() != 2 || std::string("A23456789TJQK").find(card.code[0]) == std::string::npos ||
-                             std::string("CDHS").find(card.code[1]) == std::string::npos))
+    if (card.code != "b" &&
+        (card.code.size() != 2 || std::string("A23456789TJQK").find(card.code[0]) == std::string::npos ||
+         std::string("CDHS").find(card.code[1]) == std::string::npos))
       RecipeError(r, "no card " + card.code);
   if (cards.empty() && places.empty() && stock.empty()) RecipeError(r, "a table needs cards, places or a stock");
 
@@ -137,8 +144,8 @@ Loops DrawSolitaireTable(const Recipe& r, const RecipeBook& book) {
   const CelPicture cel = Render(pw, ph, 3, [&](Canvas& c, double w, double h) {
     const double radius = 8, rim = 3;
     c.Draw(RoundRect(0, 0, w, h, radius), Vertical(kGoldLight, kGoldDark, 0, h));
-    c.Draw(RoundRect(rim, rim, w - rim, h - rim, radius - rim), Felt(felt, w, h, static_cast<uint32_t>(r.number % 9973), 0.5),
-           Op::Copy);
+    c.Draw(RoundRect(rim, rim, w - rim, h - rim, radius - rim),
+           Felt(felt, w, h, static_cast<uint32_t>(r.number % 9973), 0.5), Op::Copy);
     for (const Laid& p : places) Place(c, k, k.X(p.x), k.Y(p.y));
     if (!stock.empty()) {
       // A squared stack, thicker the more it holds.

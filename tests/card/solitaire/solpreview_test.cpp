@@ -87,8 +87,7 @@ std::string TableRecipe(int id, const std::string& name) {
       places.push_back(std::to_string(outline->GetRect().left) + ":" + std::to_string(outline->GetRect().top));
   }
   std::ostringstream out;
-  out << "# " << name << " (variant " << id << ", chooser place "
-      << GetChooserPosition(id) << ")\n";
+  out << "# " << name << " (variant " << id << ", chooser place " << GetChooserPosition(id) << ")\n";
   out << info.picture << " soltable size=240x180 table=800x600 card=" << (cardW ? cardW : 75) << "x"
       << (cardH ? cardH : 113);
   if (auto* arcade = dynamic_cast<ArcadeGame*>(solGame); arcade && arcade->GetBackground())
