@@ -2,7 +2,10 @@
 """End-to-end test of Solitaire in pellor-card-games on an X display (run it
 under xvfb-run), as a player meets it: after the sign-in, Games > Solitaire
 opens the chooser, whose information panel describes the game under the
-pointer (its picture changes from one tile to another); Klondike's tile opens
+pointer (its picture changes from one tile to another): for Klondike,
+FreeCell, Pyramid, Spider and Three Towers the panel shows, pixel for pixel,
+that game's miniature of its table as built (drawn by pellor-texview) and
+no other's; Klondike's tile opens
 its table, the window's title names Klondike and the deal lays a face-up card
 at the foot of each of the seven columns; the tutorial panel unfolds under
 the pointer and on a click, and a topic line opens its text in a box beside
@@ -47,11 +50,13 @@ Usage: solitaire_e2e.py <build/bin folder> [<folder for the screenshots>] [--par
 
 import os
 import shutil
+import struct
 import subprocess
 import sys
 import tempfile
 import time
 import urllib.parse
+import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import main_navigation_e2e  # noqa: E402
@@ -168,13 +173,13 @@ def solitaire(bin_folder, work, part):
         main_navigation_e2e.sign_in(screen, 'Robin')
         check(screen.wait(DIALOG, lambda c: not parchment(c)), 'the sign-in closes')
         if part == 1:
-            chooser_and_klondike(screen, record)
+            chooser_and_klondike(screen, record, bin_folder)
         else:
             more_games(screen)
         check(process.poll() is None, 'the program is still running')
 
 
-def chooser_and_klondike(screen, record):
+def chooser_and_klondike(screen, record, bin_folder):
 
     # Games > Solitaire: the chooser.
     check(open_menu(screen, GAMES_MENU, SOLITAIRE_ITEM), 'the Games menu opens')
@@ -200,6 +205,8 @@ def chooser_and_klondike(screen, record):
     check(not near(first, second, 20), 'another tile under the pointer changes the panel\'s picture (%s, %s)'
           % (first, second))
 
+    chooser_previews(screen, bin_folder)
+
     # Klondike's tile: its table.
     screen.click(KLONDIKE)
     check(screen.wait(GETTING_STARTED, parchment, 20.0), 'Klondike opens with its getting-started page')
@@ -217,6 +224,92 @@ def chooser_and_klondike(screen, record):
     play_family(screen)
     play_open_games(screen)
     play_removal_games(screen)
+
+
+# The information panel's picture: where it stands, and the variants whose
+# miniatures are looked for in it (name, chooser place, picture number):
+# tables of different shapes, one of them an arcade game's on its own cloth.
+PREVIEW = (517, 250, 240, 180)
+PREVIEWS = [('Klondike', 27, 3101526), ('FreeCell', 23, 3101522), ('Pyramid', 33, 3101532),
+            ('Spider', 39, 3101538), ('Three Towers', 46, 3101545)]
+
+
+def png_rows(path):
+    """A PNG file of 8-bit RGB or RGBA pixels (as pellor-texview writes them)
+    as rows of (r, g, b) tuples: zlib and the five row filters."""
+    with open(path, 'rb') as f:
+        data = f.read()
+    pos, idat, width, height, channels = 8, b'', 0, 0, 4
+    while pos < len(data):
+        length = struct.unpack('>I', data[pos:pos + 4])[0]
+        kind, body = data[pos + 4:pos + 8], data[pos + 8:pos + 8 + length]
+        if kind == b'IHDR':
+            width, height, depth, colour = struct.unpack('>IIBB', body[:10])
+            if depth != 8 or colour not in (2, 6):
+                raise ValueError('%s: not 8-bit RGB or RGBA' % path)
+            channels = 4 if colour == 6 else 3
+        elif kind == b'IDAT':
+            idat += body
+        pos += 12 + length
+    raw, stride, rows, previous = zlib.decompress(idat), width * channels, [], bytearray(width * channels)
+    for y in range(height):
+        start = y * (stride + 1)
+        kind, line = raw[start], bytearray(raw[start + 1:start + 1 + stride])
+        for i in range(stride):
+            left = line[i - channels] if i >= channels else 0
+            up, corner = previous[i], previous[i - channels] if i >= channels else 0
+            if kind == 1:
+                line[i] = (line[i] + left) & 0xFF
+            elif kind == 2:
+                line[i] = (line[i] + up) & 0xFF
+            elif kind == 3:
+                line[i] = (line[i] + (left + up) // 2) & 0xFF
+            elif kind == 4:
+                p = left + up - corner
+                pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
+                line[i] = (line[i] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 0xFF
+        rows.append([tuple(line[x * channels:x * channels + 3]) for x in range(width)])
+        previous = line
+    return rows
+
+
+def preview_of(bin_folder, work, number):
+    """The built picture as the chooser's panel should show it."""
+    tex = os.path.join(bin_folder, '..', 'data', 'card-games', 'loose', '%d.tex' % number)
+    out = os.path.join(work, 'preview-%d.png' % number)
+    run(os.path.join(bin_folder, 'pellor-texview'), tex, '-b', '000000', '-o', out)
+    return png_rows(out)
+
+
+# Points inside the picture, clear of its rounded corners.
+PREVIEW_POINTS = [(x, y) for x in range(6, PREVIEW[2] - 6, 4) for y in range(6, PREVIEW[3] - 6, 4)]
+
+
+def differing(screen, picture, rows):
+    """The share of the panel's points that differ from the picture."""
+    return sum(1 for (x, y) in PREVIEW_POINTS
+               if not near(screen.colour((PREVIEW[0] + x, PREVIEW[1] + y), picture), rows[y][x], 24)) \
+        / len(PREVIEW_POINTS)
+
+
+def chooser_previews(screen, bin_folder):
+    """Each variant's tile under the pointer shows that variant's miniature
+    of its table in the panel, pixel for pixel, and no other's."""
+    expected = {number: preview_of(bin_folder, screen.work, number) for _, _, number in PREVIEWS}
+    for name, place, number in PREVIEWS:
+        screen.hover(chooser_tile(place))
+        shown = [None]
+
+        def matches():
+            shown[0] = screen.shot()
+            return differing(screen, shown[0], expected[number]) < 0.02
+
+        check(wait_until(matches, 5.0), 'the panel shows %s\'s table (%.0f %% of it differs from the picture)'
+              % (name, 100 * differing(screen, shown[0], expected[number])))
+        screen.shot('chooser-' + name.lower().replace(' ', '-'))
+        others = [differing(screen, shown[0], rows) for other, rows in expected.items() if other != number]
+        check(min(others) > 0.15, '%s\'s panel is unlike the other tables (%.0f %% differs at least)'
+              % (name, 100 * min(others)))
 
 
 def more_games(screen):

@@ -19,6 +19,7 @@
 #include "tools/imagegen/materials.h"
 #include "tools/imagegen/memoryart.h"
 #include "tools/imagegen/rewardart.h"
+#include "tools/imagegen/soltableart.h"
 #include "tools/imagegen/bookart.h"
 #include "tools/imagegen/tiles.h"
 
@@ -1356,6 +1357,7 @@ Loops DrawPicture(const Recipe& recipe, const RecipeBook& book, const CardFaces*
   if (k == "iconbutton") return DrawIconButton(recipe);
   if (k == "background") return DrawBackground(recipe);
   if (k == "thumbnail") return DrawThumbnail(recipe, book);
+  if (k == "soltable") return DrawSolitaireTable(recipe, book);
   if (k == "cardback") return DrawCardBack(recipe);
   if (k == "cardshadow") return DrawCardShadow(recipe);
   if (k == "pileoutline") return DrawPileOutline(recipe);
