@@ -45,10 +45,20 @@ struct TakenLayout {
 };
 constexpr TakenLayout kTaken[PITCH_NUM_PLAYERS] = {
     {{250, 374}, {20, 0}, {10, 35}, false, true},
-    {{100, 160}, {0, 20}, {-35, 10}, false, true},
+    // West and East lay their piles just inside their plaques (West's ends
+    // at x 118, East's begins at 682), East's high enough to end above the
+    // person's figure in the corner below it (from y 422), and a second row
+    // inward, toward the middle, beneath the first: outward it would lie
+    // under the seat's figure, and over the first row it would cover the
+    // indices along that row's inner edge. So each second-row card shows its
+    // own index in the strip beyond the first row.
+    {{120, 160}, {0, 20}, {35, 10}, false, true},
     {{324, 3}, {20, 0}, {10, 35}, true, false},
-    {{588, 160}, {0, 20}, {35, -10}, true, true},
+    {{567, 125}, {0, 20}, {-35, -10}, true, true},
 };
+
+// Whether the seat's second row of taken cards lies beneath its first.
+constexpr bool SecondRowBeneath(int seat) { return seat == 1 || seat == 3; }
 
 Shell* TheShell() { return GetShell(); }
 
@@ -233,7 +243,7 @@ void PitchPlayerDisplay::Update() {
     card->SetDesign(s);
     const kivPoint at = PitchDisplay::GetTakenCardPosition(s, k, takenSize, s == 2);
     card->MoveTo(at.x, at.y);
-    card->SetPriority(HAND_PRIORITY + k);
+    card->SetPriority(PitchDisplay::GetTakenCardPriority(s, k));
     card->Show();
   }
 }
@@ -451,6 +461,13 @@ kivPoint PitchDisplay::GetHandCardPosition(int seat, int n, int handSize, bool f
 }
 
 int PitchDisplay::GetHandCardPriority(int, int n, int handSize, bool faceUp) { return faceUp ? n : handSize - 1 - n; }
+
+// Each card over the one before it in its row; at West and East the whole
+// first row over the second.
+int PitchDisplay::GetTakenCardPriority(int seat, int n) {
+  if (!SecondRowBeneath(seat)) return HAND_PRIORITY + n;
+  return HAND_PRIORITY + (n < TAKEN_ROW ? TAKEN_ROW + n : n - TAKEN_ROW);
+}
 
 kivPoint PitchDisplay::GetTakenCardPosition(int seat, int n, int takenSize, bool flip) {
   const TakenLayout& layout = kTaken[PitchState::IsSeat(seat) ? seat : 0];
