@@ -50,6 +50,7 @@
 #include "Card/gofish/gofishgame.h"
 #include "Card/gofish/gofishstate.h"
 #include "Card/pitch/room/pitchroom.h"
+#include "Card/pitch/room/pitchdialogs.h"
 #include "Card/pitch/room/pitchdisplay.h"
 #include "Card/pitch/pitchstate.h"
 #include "Card/hearts/room/heartsdisplay.h"
@@ -1780,8 +1781,9 @@ TEST_F(EveryRoomTest, TheFrameRuleFindsLettersOnAPanelsFrame) {
 
 // Pitch at a hand's end: a side seat that took every trick lays its 24
 // cards in two rows, each card's index in sight (the fan-strip test), none
-// under the seat's figure or any plaque.
-TEST_F(EveryRoomTest, PitchsSidesLayTwoRowsOfTakenCardsClearOfFiguresAndPlaques) {
+// under the seat's figure, any plaque or the standings shown over the table
+// then.
+TEST_F(EveryRoomTest, PitchsSidesLayTwoRowsOfTakenCardsClearOfFiguresPlaquesAndStandings) {
   CardShell* shell = Open();
   ASSERT_NE(EnterWithTexts(shell, 12), nullptr);
   Frames(60);
@@ -1801,7 +1803,10 @@ TEST_F(EveryRoomTest, PitchsSidesLayTwoRowsOfTakenCardsClearOfFiguresAndPlaques)
       next += seat == side ? PITCH_TAKEN_SIZE : 0;
     }
     pitchRoom->GetDisplay()->Refresh();
+    pitchRoom->GetDisplay()->ShowStandings();
     ASSERT_EQ(state.GetTakenSize(side), PITCH_TAKEN_SIZE);
+    PitchStandingsDialog* standings = pitchRoom->GetDisplay()->GetStandings();
+    ASSERT_TRUE(standings && standings->IsShown());
     for (const std::string& fault : FigureFaults()) ADD_FAILURE() << fault;
     kivList& cast = KIVshell->pMainPlane->GetCast();
     int shown = 0;
@@ -1811,8 +1816,10 @@ TEST_F(EveryRoomTest, PitchsSidesLayTwoRowsOfTakenCardsClearOfFiguresAndPlaques)
       ++shown;
       for (Plaque* plaque : ShownPlaques())
         EXPECT_FALSE(Overlap(card->GetRect(), plaque->GetRect())) << "under a plaque " << Describe(plaque) << ": " << Describe(card);
+      EXPECT_FALSE(Overlap(card->GetRect(), ScreenArea(standings))) << "under the standings: " << Describe(card);
     }
     EXPECT_EQ(shown, PITCH_TAKEN_SIZE);
+    standings->Close();
   }
   state.live = dealt;
   pitchRoom->GetDisplay()->Refresh();

@@ -117,6 +117,8 @@ class PitchDisplay : public kivObject {
   static kivPoint GetTakenCardPosition(int seat, int n, int takenSize, bool flip);
   // Taken cards lie at 10 to 33.
   static int GetTakenCardPriority(int seat, int n);
+  // The turn of a taken card's face (CardDisplay::SetDesign).
+  static int GetTakenCardDesign(int seat);
 
   PitchPlayerDisplay* GetPlayer(int seat) const {
     return seat >= 0 && seat < PITCH_NUM_PLAYERS ? m_apPlayers[seat] : nullptr;

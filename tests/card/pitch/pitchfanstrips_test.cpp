@@ -18,7 +18,7 @@ TEST(PitchFanStrips, EveryFaceUpHandAndTakenPileReadsCardByCard) {
     for (int taken : {12, 16, 20, PITCH_TAKEN_SIZE}) {
       const auto pile = Lay(taken, [&](int k) {
         const kivPoint at = PitchDisplay::GetTakenCardPosition(seat, k, taken, seat == 2);
-        return Face(at.x, at.y, seat, PitchDisplay::GetTakenCardPriority(seat, k));
+        return Face(at.x, at.y, PitchDisplay::GetTakenCardDesign(seat), PitchDisplay::GetTakenCardPriority(seat, k));
       });
       EXPECT_TRUE(EveryCardReads(pile)) << "seat " << seat << " took " << taken;
     }
