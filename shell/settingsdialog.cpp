@@ -194,7 +194,9 @@ void SettingsDialog::Init() {
   std::snprintf(title, sizeof title,
                 GetString(room->HasNoGameSettings() ? "SID_SHELL_GAMEPLAYERS_FORMAT" : "SID_SHELL_GAMESETTINGS_FORMAT"),
                 name);
-  AddText(nullptr, -1, title, TITLE_FONT, 505, 25, 5, 3, 1, JUSTIFY_RIGHT_VCENTER, -1);
+  // The title ends three pixels short of the panel's frame on the right
+  // (its wood and gold line, 7 pixels of the 515-wide picture).
+  AddText(nullptr, -1, title, TITLE_FONT, 500, 25, 5, 3, 1, JUSTIFY_RIGHT_VCENTER, -1);
 
   const char* okText = room->GetSettingsButtonText();
   const char* cancelText = room->GetSettingsButton2Text();

@@ -50,6 +50,7 @@
 #include "Card/gofish/gofishgame.h"
 #include "Card/gofish/gofishstate.h"
 #include "Card/pitch/room/pitchroom.h"
+#include "Card/pitch/room/pitchdialogs.h"
 #include "Card/pitch/room/pitchdisplay.h"
 #include "Card/pitch/pitchstate.h"
 #include "Card/hearts/room/heartsdisplay.h"
@@ -58,6 +59,7 @@
 #include "Card/oldmaid/room/oldmaiddisplay.h"
 #include "Card/pinochle/room/pinochleroom.h"
 #include "Card/rummy/room/rummydisplay.h"
+#include "Card/rummy/room/rummyresults.h"
 #include "Card/rummy/room/rummyroom.h"
 #include "Card/skat/room/skatdisplay.h"
 #include "Card/spite/room/spitedisplay.h"
@@ -83,6 +85,8 @@
 #include "kivlib/kivslider.h"
 #include "kivlib/kivspinbox.h"
 #include "kivlib/kivtext.h"
+#include "kivlib/platform/resourcemanager.h"
+#include "kivlib/platform/sprite.h"
 #include "shell/allcomputermode.h"
 #include "shell/character.h"
 #include "shell/characterpart.h"
@@ -221,11 +225,110 @@ IntRect DrawnArea(kivText& text) {
   return {left, top, left + width, top + height};
 }
 
+// The frame of a dialog's panel picture on each side: the pixels from the
+// edge, along the middle row or column, up to the first of the light
+// parchment (or of the light title band) inside it: the wood, its dark rim
+// and the gold line. Measured on the picture itself, as each panel's frame
+// has the width of its own recipe; a picture light to its edge, or dark far
+// inside (no frame of wood), has none.
+struct FrameBand {
+  int left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// Parchment and the title band are light and warm; the wood, the gold line
+// and their blend are darker.
+bool Parchment(uint32_t c) {
+  const int red = c & 0xFF, green = (c >> 8) & 0xFF, blue = (c >> 16) & 0xFF;
+  return (c >> 24) != 0 && red + green + blue > 540 && blue > 110;
+}
+
+FrameBand PanelFrame(kivDialogBox* dialog) {
+  FrameBand band;
+  ResourceManager* resources = gApp ? gApp->m_poResourceManager : nullptr;
+  if (!resources || dialog->GetPictureNumber() < 0) return band;
+  auto* sprite = dynamic_cast<TSprite*>(resources->GetResource(RT_TEX, dialog->GetPictureNumber()));
+  if (!sprite) return band;
+  const int cel = dialog->GetPictureCel();
+  const int w = sprite->GetWidth(0, cel), h = sprite->GetHeight(0, cel);
+  // A frame is a few pixels of wood; further in it is the picture's own.
+  constexpr int WIDEST = 24;
+  const auto from = [&](int x, int y, int dx, int dy) {
+    for (int step = 0; step < WIDEST && x >= 0 && y >= 0 && x < w && y < h; ++step, x += dx, y += dy) {
+      uint32_t colour = 0;
+      int32_t kind = 0;
+      sprite->GetPixel(0, cel, x, y, colour, kind);
+      if (Parchment(colour)) return step;
+    }
+    return 0;
+  };
+  if (w > 2 * WIDEST && h > 2 * WIDEST)
+    band = {from(0, h / 2, 1, 0), from(w / 2, 0, 0, 1), from(w - 1, h / 2, -1, 0), from(w / 2, h - 1, 0, -1)};
+  resources->ReleaseResource(sprite);
+  return band;
+}
+
+// Letters closer to the gold line than this read as touching it.
+constexpr int FRAME_CLEARANCE = 3;
+
 // The crown that marks the winner's row in the standings.
 constexpr int32_t CROWN_VIEW = 2300604;
 
 // The rounded frame round a push button's face, on each side.
 constexpr int LABEL_FRAME = 2;
+
+// Every text a player reads in the dialog (its title, its texts, its check
+// boxes' labels) keeps its letters on the parchment, clear of the panel's
+// frame; a text standing in a group box keeps them short of the box's
+// frame (a check box's label is measured so in CheckLayout). Each fault
+// found, named.
+std::vector<std::string> FrameFaults(kivDialogBox* dialog) {
+  std::vector<std::string> faults;
+  const IntRect bounds{0, 0, dialog->GetVisibleWidth(), dialog->GetVisibleHeight()};
+  std::vector<kivText*> read;
+  std::vector<kivGroupBox*> groups;
+  std::set<kivText*> labels;
+  const auto readable = [](kivText* text) { return text && !text->IsHidden() && text->GetText() && *text->GetText(); };
+  if (readable(dialog->GetTitle())) read.push_back(dialog->GetTitle());
+  kivList& cast = dialog->GetCast();
+  for (int i = 0; i < cast.Size(); ++i) {
+    auto* feature = dynamic_cast<kivFeature*>(cast.At(i));
+    if (!feature || feature->IsHidden()) continue;
+    if (auto* group = dynamic_cast<kivGroupBox*>(feature)) groups.push_back(group);
+    auto* text = dynamic_cast<kivText*>(feature);
+    if (auto* box = dynamic_cast<kivCheckBox*>(feature)) labels.insert(text = box->GetLabel());
+    else if (dynamic_cast<kivListBoxText*>(feature)) text = nullptr;
+    if (readable(text) && std::find(read.begin(), read.end(), text) == read.end()) read.push_back(text);
+  }
+  const FrameBand band = PanelFrame(dialog);
+  char line[200];
+  for (kivText* text : read) {
+    const IntRect letters = DrawnArea(*text);
+    // A line's box holds its font's leading above the capitals and its
+    // descenders below them: at the top (a title in the title band under
+    // the wood) the box may reach into the frame, its letters do not; at
+    // the bottom the descenders reach as low as the box.
+    const bool clear = (!band.left || letters.left >= band.left + FRAME_CLEARANCE) &&
+                       (!band.right || letters.right <= bounds.right - band.right - FRAME_CLEARANCE) &&
+                       (!band.bottom || letters.bottom <= bounds.bottom - band.bottom);
+    if (!clear) {
+      std::snprintf(line, sizeof line,
+                    "letters on the %dx%d panel's frame (%d, %d, %d wide at the left, right, bottom) at (%d,%d)-(%d,%d): ",
+                    bounds.right, bounds.bottom, band.left, band.right, band.bottom, letters.left, letters.top,
+                    letters.right, letters.bottom);
+      faults.push_back(typeid(*dialog).name() + std::string(": ") + line + Describe(text));
+    }
+    if (labels.count(text)) continue;
+    for (kivGroupBox* group : groups) {
+      const IntRect& box = group->GetRect();
+      if (group->GetTitle() == text || text->GetX() < box.left || text->GetX() >= box.right || text->GetY() < box.top ||
+          text->GetY() >= box.bottom)
+        continue;
+      if (letters.right > box.right - LABEL_FRAME)
+        faults.push_back(typeid(*dialog).name() + std::string(": a text over its group box's frame: ") + Describe(text));
+    }
+  }
+  return faults;
+}
 
 // What a player sees of one dialog: each shown control inside it, no two
 // clickable controls over each other, every text within its box and the
@@ -285,6 +388,7 @@ void CheckLayout(kivDialogBox* dialog) {
     const int right = std::min(title->GetX() + title->GetWidth(), bounds.right);
     EXPECT_LE(title->GetX() + title->GetTextWidth(title->GetText()), right) << "a title cut: " << Describe(title);
   }
+  for (const std::string& fault : FrameFaults(dialog)) ADD_FAILURE() << fault;
   for (size_t i = 0; i < shown.size(); ++i)
     for (size_t j = i + 1; j < shown.size(); ++j)
       if (Clicked(shown[i]) && Clicked(shown[j])) {
@@ -1524,16 +1628,6 @@ TEST_F(EveryRoomTest, EveryTableKeepsItsControlsCardsAndTextsInSight) {
     // it lands.
     if (std::string(game.family) == "gofish")
       std::erase_if(faults, [](const std::string& f) { return f.starts_with("a figure over a card: seat 2"); });
-    // Pitch's piles of taken cards, shown at a hand's end: at West and East
-    // a seat that took more than twelve lays its second row outward, under
-    // its figure; turned inward that row hides the first row's indices.
-    // Reported with the table chrome's issue for a layout of its own: only
-    // these cards are let pass, no other card under a Pitch figure.
-    if (std::string(game.family) == "pitch")
-      std::erase_if(faults, [](const std::string& f) {
-        return (f.starts_with("a figure over a card: seat 1") || f.starts_with("a figure over a card: seat 3")) &&
-               f.find("PitchTakenCardDisplay") != std::string::npos;
-      });
     // The menus and the lesson's boxes, in a window and in full screen.
     for (const char* mode : {"in a window", "in full screen"}) {
       if (mode[3] == 'f') room->MenuCommand(COMMAND_TOGGLE_FULL_SCREEN, -1);
@@ -1629,6 +1723,106 @@ TEST_F(EveryRoomTest, TheChromeCheckFindsAPlantedOverlap) {
   EXPECT_TRUE(TableFaults(room).empty());
   EXPECT_TRUE(LessonPanelFaults().empty());
   EXPECT_TRUE(FigureFaults().empty());
+}
+
+// The frame rule fails where it should: a label of Rummy's results moved
+// back onto the frame's gold line (x 8), a title stretched to the wood on
+// the right and the options page's second line run into its group box's
+// frame are each reported by name; put back, the dialogs are clear again.
+TEST_F(EveryRoomTest, TheFrameRuleFindsLettersOnAPanelsFrame) {
+  CardShell* shell = Open();
+  Room* room = EnterWithTexts(shell, 14);  // Rummy
+  ASSERT_NE(room, nullptr);
+  Frames(30);
+  RummyDisplay* display = dynamic_cast<RummyRoom*>(room)->GetDisplay();
+  ASSERT_NE(display, nullptr);
+  display->ShowResults();
+  Frames(3);
+  RummyStandingsDialog* results = display->GetResults();
+  ASSERT_TRUE(results && results->IsShown());
+  const auto reports = [](const std::vector<std::string>& faults, const std::string& what) {
+    return std::any_of(faults.begin(), faults.end(), [&](const std::string& f) { return f.find(what) != std::string::npos; });
+  };
+  ASSERT_TRUE(FrameFaults(results).empty());
+  kivText* label = results->GetCell(0, 0);
+  ASSERT_NE(label, nullptr);
+  const kivPoint was{label->GetX(), label->GetY()};
+  label->MoveTo(8, was.y);
+  EXPECT_TRUE(reports(FrameFaults(results), "letters on the 336x262 panel's frame")) << "a label at x 8";
+  EXPECT_TRUE(reports(FrameFaults(results), Describe(label)));
+  label->MoveTo(was.x, was.y);
+  kivText* title = nullptr;
+  kivList& cast = results->GetCast();
+  for (int i = 0; i < cast.Size() && !title; ++i)
+    if (auto* text = dynamic_cast<kivText*>(cast.At(i)); text && text->GetText() && std::string(text->GetText()) == "Hand Results")
+      title = text;
+  ASSERT_NE(title, nullptr);
+  const int width = title->GetWidth();
+  title->SetWidth(results->GetVisibleWidth() - title->GetX() - 4);
+  EXPECT_TRUE(reports(FrameFaults(results), Describe(title))) << "a title into the wood on the right";
+  title->SetWidth(width);
+  EXPECT_TRUE(FrameFaults(results).empty());
+  results->ButtonClicked(-1);
+  Frames(3);
+
+  room->OpenSettingsDialog(SettingsDialog::PAGE_GAME, false);
+  Frame();
+  ASSERT_NE(g_poSettingsDialog, nullptr);
+  EXPECT_TRUE(FrameFaults(g_poSettingsDialog).empty());
+  kivText* line2 = g_poSettingsDialog->GetText(650);
+  ASSERT_NE(line2, nullptr);
+  const int x = line2->GetX();
+  line2->MoveTo(x + 80, line2->GetY());
+  EXPECT_TRUE(reports(FrameFaults(g_poSettingsDialog), "a text over its group box's frame: " + Describe(line2)));
+  line2->MoveTo(x, line2->GetY());
+  EXPECT_TRUE(FrameFaults(g_poSettingsDialog).empty());
+  room->CloseSettingsDialog();
+}
+
+// Pitch at a hand's end: a side seat that took every trick lays its 24
+// cards in two rows, each card's index in sight (the fan-strip test), none
+// under the seat's figure, any plaque or the standings shown over the table
+// then.
+TEST_F(EveryRoomTest, PitchsSidesLayTwoRowsOfTakenCardsClearOfFiguresPlaquesAndStandings) {
+  CardShell* shell = Open();
+  ASSERT_NE(EnterWithTexts(shell, 12), nullptr);
+  Frames(60);
+  PitchState& state = *pitchRoom->GetState();
+  const PitchRecord dealt = state.live;
+  for (int side : {1, 3}) {
+    SCOPED_TRACE(side == 1 ? "West" : "East");
+    PitchRecord& r = state.live;
+    r.m_cTrump = SPADES;
+    r.m_cTrickNumber = PITCH_NUM_TRICKS + 1;
+    r.m_bSweepStarted = 0;
+    int next = 0;
+    for (int seat = 0; seat < PITCH_NUM_PLAYERS; ++seat) {
+      std::fill(std::begin(r.m_aPlayer[seat].awHand), std::end(r.m_aPlayer[seat].awHand), EMPTY_CARD);
+      for (CardCode& card : r.m_aPlayer[seat].awTaken)
+        card = seat == side ? MakeCard(2 + next % 13, CLUBS + next / 13 % 4) : EMPTY_CARD;
+      next += seat == side ? PITCH_TAKEN_SIZE : 0;
+    }
+    pitchRoom->GetDisplay()->Refresh();
+    pitchRoom->GetDisplay()->ShowStandings();
+    ASSERT_EQ(state.GetTakenSize(side), PITCH_TAKEN_SIZE);
+    PitchStandingsDialog* standings = pitchRoom->GetDisplay()->GetStandings();
+    ASSERT_TRUE(standings && standings->IsShown());
+    for (const std::string& fault : FigureFaults()) ADD_FAILURE() << fault;
+    kivList& cast = KIVshell->pMainPlane->GetCast();
+    int shown = 0;
+    for (int i = 0; i < cast.Size(); ++i) {
+      auto* card = dynamic_cast<PitchTakenCardDisplay*>(cast.At(i));
+      if (!card || card->IsHidden()) continue;
+      ++shown;
+      for (Plaque* plaque : ShownPlaques())
+        EXPECT_FALSE(Overlap(card->GetRect(), plaque->GetRect())) << "under a plaque " << Describe(plaque) << ": " << Describe(card);
+      EXPECT_FALSE(Overlap(card->GetRect(), ScreenArea(standings))) << "under the standings: " << Describe(card);
+    }
+    EXPECT_EQ(shown, PITCH_TAKEN_SIZE);
+    standings->Close();
+  }
+  state.live = dealt;
+  pitchRoom->GetDisplay()->Refresh();
 }
 
 // Euchre's Tricks board stands beside the makers wherever they sit, whole

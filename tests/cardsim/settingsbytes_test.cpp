@@ -94,7 +94,8 @@ const Pinned kPinnedPages[] = {
     {11, 0x3e7110a884672f81ULL},
     {12, 0x4cab29519fbdc7adULL},
     {13, 0xe46f6f84cec1b359ULL},
-    {14, 0xbf3255cc30663ec6ULL},
+    // Rummy: the check box's second line moved clear of its group box's frame.
+    {14, 0x9352f310886c48b1ULL},
     {15, 0x31e9aa9326ada274ULL},
     {16, 0x0f8833d4089e5341ULL},
     {17, 0xba64039b7bbf5d33ULL},

@@ -13,6 +13,9 @@ out a meld (a few more turns if need be), each covered card of the meld is
 read by the strip the next one leaves (its rank and suit, unlike any other
 card's, the cards a set or a run). South's turn comes back.
 
+On the way, Options > Game Settings shows the Rummy page with its texts
+short of their frames.
+
 Usage: rummy_e2e.py <build/bin folder> [<folder for the screenshots>]
 """
 
@@ -27,6 +30,7 @@ import cardindex  # noqa: E402
 import main_navigation_e2e  # noqa: E402
 from oldmaid_e2e import steady  # noqa: E402
 from spades_e2e import ENVIRONMENT_ITEM, ENVIRONMENT_OK, ENVIRONMENT_PAGE, OPTIONS_MENU  # noqa: E402
+from crazy_e2e import GAME_SETTINGS_ITEM, SETTINGS_PAGE  # noqa: E402
 from pitch_e2e import SPEED_SLOWEST  # noqa: E402
 from e2elib import (GETTING_STARTED, GETTING_STARTED_PLAY, check, click_until, drag,  # noqa: E402
                     games_menu_item, near, open_menu, run_checks, wait_until)
@@ -61,6 +65,18 @@ FLIGHT_PATH = [(20 + 38 + round(475 * t / 20), 30 + 56 + round(388 * t / 20) + d
 MELD_X, MELD_Y = 20, 155
 # The undo-turn button's face at the left edge (84 x 28 from (20, 520)).
 UNDO_TURN = (20 + 42, 520 + 10)
+# The options page (515 x 428, centred): the strip left of the Game Options
+# box's right frame line (x 499 in the page) along the box's second line,
+# and the strip between the title's end and the panel's frame (from x 508
+# in the page): parchment alone, no letter in either.
+OPTIONS_AT = ((800 - 515) // 2, (600 - 428) // 2)
+SECOND_LINE_END = [(OPTIONS_AT[0] + x, OPTIONS_AT[1] + y) for x in range(494, 499) for y in range(108, 128)]
+TITLE_END = [(OPTIONS_AT[0] + x, OPTIONS_AT[1] + y) for x in range(505, 508) for y in range(8, 26)]
+
+
+def ink(c):
+    """A letter's dark ink (parchment and the title band are light)."""
+    return sum(c) < 420
 
 
 def white(c):
@@ -195,6 +211,19 @@ def rummy(bin_folder, work):
         screen.shot('rummy-opens')
         screen.click(GETTING_STARTED_PLAY)
         check(screen.wait(GETTING_STARTED, lambda c: not parchment(c)), 'Play closes it')
+
+        # Options > Game Settings: the second line of the top-discard option
+        # ends short of its box's frame, the title short of the wood.
+        check(open_menu(screen, OPTIONS_MENU, GAME_SETTINGS_ITEM), 'the Options menu opens')
+        screen.click(GAME_SETTINGS_ITEM)
+        check(screen.wait(SETTINGS_PAGE, parchment), 'Game Settings opens the Rummy page')
+        time.sleep(0.3)
+        picture = screen.shot('options')
+        check(not any(ink(screen.colour(p, picture)) for p in SECOND_LINE_END),
+              "the option's second line ends short of its box's frame")
+        check(not any(ink(screen.colour(p, picture)) for p in TITLE_END), "the page's title ends short of the frame")
+        screen.key('Escape')
+        check(screen.wait(SETTINGS_PAGE, lambda c: not parchment(c)), 'Escape closes it')
 
         # The deal: thirteen cards face up along the bottom, the stock's
         # backs at the top left and the pile's face-up cards beside it.

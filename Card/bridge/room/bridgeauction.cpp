@@ -45,7 +45,9 @@ void BridgeAuctionDialog::Init() {
   const int left = m_bReview ? 39 : 11, top = m_bReview ? 48 : 51;
   SetPicture(m_bReview ? REVIEW_PANEL_VIEW : BIDDING_PANEL_VIEW, 0);
   MoveTo(BRIDGE_AUCTION_X, m_bReview ? BRIDGE_REVIEW_AUCTION_Y : BRIDGE_AUCTION_Y);
-  AddText(nullptr, -1, GetString("SID_BRIDGE_AUCTION"), TITLE_FONT, m_bReview ? 350 : 294, 25, 3, 3, 1, RIGHT_CENTRED,
+  // The title ends three pixels short of the panel's frame (its wood and
+  // gold line, 7 pixels of the 360- or 304-wide picture).
+  AddText(nullptr, -1, GetString("SID_BRIDGE_AUCTION"), TITLE_FONT, m_bReview ? 347 : 291, 25, 3, 3, 1, RIGHT_CENTRED,
           -1);
   if (m_bReview)
     m_poOk = AddButton(nullptr, 1, OK_VIEW, 137, 179, 3, GetString("SID_GENERIC_OK"), BUTTON_FONT, BUTTON_PRESSED_FONT,

@@ -89,7 +89,8 @@ void BridgeCallDialog::Init() {
     m_apButtons[call - 1] = AddButton(nullptr, call, BID_BUTTON_VIEW, 6 + 39 * ((call - 4) % 5),
                                       32 + 21 * ((call - 4) / 5), 3, text, SMALL_FONT, SMALL_FONT, SMALL_FONT, -1, 0);
   }
-  const int labelX[3] = {6, 6, 101}, valueX[3] = {51, 51, 146}, lineY[3] = {182, 202, 192};
+  // The labels start three pixels inside the panel's frame (7 pixels).
+  const int labelX[3] = {10, 10, 101}, valueX[3] = {51, 51, 146}, lineY[3] = {182, 202, 192};
   for (int i = 0; i < 3; ++i) {
     m_apLabels[i] = AddText(nullptr, -1, "", SMALL_FONT, 100, 15, labelX[i], lineY[i], 3, JUSTIFY_LEFT, -1);
     // The vulnerability's value ends at the box's right edge.
@@ -165,7 +166,8 @@ void BridgeCallDialog::ButtonClicked(int id) {
 void BridgeRubberScoreDialog::Init() {
   SetPicture(SCORE_PANEL_VIEW, 0);
   Center(0, -40);
-  m_poTitle = AddText(nullptr, -1, GetString("SID_BRIDGE_RUBBERSCORE"), TITLE_FONT, 325, 25, 3, 3, 3, RIGHT_CENTRED, -1);
+  // The title ends three pixels short of the panel's frame.
+  m_poTitle = AddText(nullptr, -1, GetString("SID_BRIDGE_RUBBERSCORE"), TITLE_FONT, 323, 25, 3, 3, 3, RIGHT_CENTRED, -1);
   m_poOk = AddButton(nullptr, 0, SCORE_OK_VIEW, 198, 230, 3, GetString("SID_GENERIC_OK"), BUTTON_FONT,
                      BUTTON_PRESSED_FONT, BUTTON_DISABLED_FONT, -1, '\r');
   m_poReview = AddButton(nullptr, 1, REVIEW_VIEW, 10, 230, 3, GetString("SID_CARD_REVIEWTRICKS"), BUTTON_FONT,

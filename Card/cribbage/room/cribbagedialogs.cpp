@@ -16,6 +16,9 @@
 
 namespace {
 
+// The lines of a count start three pixels inside the panel's frame (its
+// wood and gold line, 7 pixels).
+constexpr int LINE_X = 10, LINE_WIDTH = 150;
 constexpr int DIALOG_VIEW = 3100243;
 constexpr int HAND_SCORE_VIEW = 3100264;  // and the two larger sizes after it
 constexpr int OK_VIEW = 3300229;
@@ -202,12 +205,13 @@ void CribbageHandScoreDialog::Build(bool isCrib) {
   }
   if (lines.empty()) {
     // The remark on a count of nothing takes two lines.
-    m_apLines[0] = AddGreyText(this, -1, GetString("SID_CRIBBAGE_NOTHING"), TEXT_FONT, 150, 30, 8, 32, 4, JUSTIFY_LEFT);
+    m_apLines[0] = AddGreyText(this, -1, GetString("SID_CRIBBAGE_NOTHING"), TEXT_FONT, LINE_WIDTH, 30, LINE_X, 32, 4,
+                               JUSTIFY_LEFT);
     return;
   }
   for (int i = 0; i < m_nLines; ++i)
-    m_apLines[i] = AddGreyText(this, -1, FormatNumber(GetString(lines[i].sid), lines[i].total).c_str(), TEXT_FONT, 150,
-                               15, 8, 32 + 20 * i, 4, JUSTIFY_LEFT);
+    m_apLines[i] = AddGreyText(this, -1, FormatNumber(GetString(lines[i].sid), lines[i].total).c_str(), TEXT_FONT,
+                               LINE_WIDTH, 15, LINE_X, 32 + 20 * i, 4, JUSTIFY_LEFT);
 }
 
 void CribbageHandScoreDialog::Show() {
@@ -336,7 +340,7 @@ void CribbageQuickCountsDialog::Init() {
   CribbageState* state = TheState();
   for (int i = 0; i < 3; ++i) {
     const int y = 40 + 30 * i;
-    if (!m_apLabels[i]) m_apLabels[i] = AddGreyText(this, -1, "", TEXT_FONT, 150, 15, 7, y, 4, JUSTIFY_LEFT);
+    if (!m_apLabels[i]) m_apLabels[i] = AddGreyText(this, -1, "", TEXT_FONT, 150, 15, LINE_X, y, 4, JUSTIFY_LEFT);
     if (!m_apValues[i]) m_apValues[i] = AddGreyText(this, -1, "", TEXT_FONT, 50, 15, 180, y, 4, JUSTIFY_RIGHT);
     if (!state) continue;
     const CribbageQuickInfo& q = state->gameState.quickInfo;

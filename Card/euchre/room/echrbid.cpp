@@ -100,7 +100,8 @@ void PassTakeOrAloneDialog::Init() {
   kivDialogBox::Init();
   SetPicture(EUCHRE_PASS_TAKE_VIEW, 0);
   SetDragBarHeight(20);
-  AddText(nullptr, -1, GetString("SID_EUCHRE_CHOOSTRUMP"), TITLE_FONT, 132, 25, 3, 3, 1,
+  // Centred on the panel, three pixels inside its frame on both sides.
+  AddText(nullptr, -1, GetString("SID_EUCHRE_CHOOSTRUMP"), TITLE_FONT, 154, 25, 10, 3, 1,
           JUSTIFY_CENTER | JUSTIFY_VCENTER, -1);
   if (!m_poAlone)
     m_poAlone = AddCheckBox(nullptr, -1, CHECK_BOX_VIEW, 15, 34, 6, GetString("SID_EUCHRE_PLAYALONE"), CHECK_FONT,

@@ -170,7 +170,8 @@ void EuchreStandingsDialog::Init() {
               -1, '\r');
   }
   if (!m_poReview)
-    m_poReview = AddButton(nullptr, ID_REVIEW, REVIEW_VIEW, 3, 155, 3, GetString("SID_CARD_REVIEWTRICKS"), BUTTON_FONT,
+    // Three pixels inside the panel's frame (its wood and gold line, 7 pixels).
+    m_poReview = AddButton(nullptr, ID_REVIEW, REVIEW_VIEW, 10, 155, 3, GetString("SID_CARD_REVIEWTRICKS"), BUTTON_FONT,
                            PRESSED_FONT, DISABLED_FONT, -1, 0);
   static const char* const kLabels[3] = {"SID_EUCHRE_TRICKSWON", "SID_EUCHRE_POINTSWON", "SID_EUCHRE_TOTALPOINTS"};
   static const char* const kHeaders[2] = {"SID_EUCHRE_WE", "SID_EUCHRE_THEY"};

@@ -105,7 +105,9 @@ void MemoryStandingsDialog::InitSolo() {
   static const char* const kDifficulties[4] = {"SID_MEMORY_EASY", "SID_MEMORY_MEDIUM", "SID_MEMORY_HARD",
                                                "SID_MEMORY_BRAINSTRAIN"};
 
-  Text(TITLE, GetString("SID_GENERIC_GAMEOVER"), 73, 322, 25, 3, 3, 1, RIGHT);
+  // The title ends three pixels short of the panel's frame (its wood and
+  // gold line, 7 pixels of the 334-wide picture).
+  Text(TITLE, GetString("SID_GENERIC_GAMEOVER"), 73, 321, 25, 3, 3, 1, RIGHT);
   if (!m_pFactorsBox) {
     m_pFactorsBox = AddGroupBox(nullptr, FACTORS_BOX, GetString("SID_MEMORY_SCOREFACTORS"), 72, 317, 133, 9, 48, 3,
                                 35, 60, 71, 35, 60, 71, false);

@@ -120,7 +120,9 @@ void PinochleStandingsDialog::Init() {
   if (!game) return;
   const int type = game->GetGameType();
   const bool twoHand = type == PGT_TWOHANDPINOCHLE;
-  titleLabel = AddText(nullptr, 0, "", TITLE_FONT, 322, 25, 3, 3, 1, RIGHT_MIDDLE, -1);
+  // The title ends three pixels short of the panel's frame (its wood and
+  // gold line, 7 pixels of the 334-wide picture).
+  titleLabel = AddText(nullptr, 0, "", TITLE_FONT, 321, 25, 3, 3, 1, RIGHT_MIDDLE, -1);
   std::string titles[2];
   if (twoHand) {
     titles[0] = NameAt(*game, 0);
@@ -219,7 +221,9 @@ void PinochleFourHandStandingDialog::Init() {
   kivDialogBox::Init();
   PinochleGame* game = Game();
   if (!game) return;
-  titleLabel = AddText(nullptr, 0, "", TITLE_FONT, 322, 25, 3, 3, 1, RIGHT_MIDDLE, -1);
+  // The title ends three pixels short of the panel's frame (its wood and
+  // gold line, 7 pixels of the 334-wide picture).
+  titleLabel = AddText(nullptr, 0, "", TITLE_FONT, 321, 25, 3, 3, 1, RIGHT_MIDDLE, -1);
   const int n = game->GetNumberOfPlayers();
   const PinochlePlayer* seats[4] = {};
   for (int position = 0; position < n && position < 4; ++position) seats[position] = AtPosition(*game, position);

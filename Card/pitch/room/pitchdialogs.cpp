@@ -26,8 +26,13 @@ constexpr char ENTER = 13;
 constexpr int LINE_RED = 35, LINE_GREEN = 60, LINE_BLUE = 71;
 
 // The table of the standings.
-constexpr int COLUMN_X[PitchStandingsDialog::COLUMNS] = {7, 100, 118, 150, 182, 224, 268, 310};
-constexpr int COLUMN_WIDTH[PitchStandingsDialog::COLUMNS] = {89, 10, 29, 29, 29, 49, 39, 39};
+// The names start three pixels inside the panel's frame (its wood and gold
+// line, 7 pixels) and end at the bid column's line.
+constexpr int COLUMN_X[PitchStandingsDialog::COLUMNS] = {10, 100, 118, 150, 182, 224, 268, 310};
+constexpr int COLUMN_WIDTH[PitchStandingsDialog::COLUMNS] = {86, 10, 29, 29, 29, 49, 39, 39};
+// The line under the table runs from there to the last column's line,
+// clear of the frame on both sides.
+constexpr int BOTTOM_LINE_X = 10, BOTTOM_LINE_WIDTH = 341;
 constexpr int ROW_Y[PitchStandingsDialog::ROWS] = {49, 74, 99, 124, 149};
 constexpr int ROW_HEIGHT = 20;
 constexpr int GAME_COLUMN = 5;
@@ -136,7 +141,7 @@ void PitchStandingsDialog::Init() {
         m_apRowLines[layer][segment][row] =
             AddRect(nullptr, -1, SEGMENT_WIDTH[segment], 1, SEGMENT_X[segment] + d, ROW_LINE_Y[row] + d, priority,
                     LINE_RED, LINE_GREEN, LINE_BLUE, LINE_RED, LINE_GREEN, LINE_BLUE);
-    m_apRowLines[layer][3][0] = AddRect(nullptr, -1, 353, 1, 3 + d, 175 + d, priority, LINE_RED, LINE_GREEN,
+    m_apRowLines[layer][3][0] = AddRect(nullptr, -1, BOTTOM_LINE_WIDTH, 1, BOTTOM_LINE_X + d, 175 + d, priority, LINE_RED, LINE_GREEN,
                                         LINE_BLUE, LINE_RED, LINE_GREEN, LINE_BLUE);
     for (int i = 0; i < 10; ++i)
       m_apColumnLines[layer][i] = AddRect(nullptr, -1, 1, COLUMN_LINE_HEIGHT, COLUMN_LINE_X[i] + d, LINES_TOP + d,

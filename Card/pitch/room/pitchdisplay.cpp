@@ -33,22 +33,37 @@ constexpr int CHARACTER_PRIORITY = 200;
 constexpr int STEP_FACE_UP = 20;
 constexpr int STEP_FACE_DOWN = 15;
 constexpr int TAKEN_ROW = 12;
-constexpr int TAKEN_STEP = 20;
 
 constexpr kivPoint kSeats[PITCH_NUM_PLAYERS] = {{270, 416}, {10, 210}, {220, 5}, {690, 210}};
 constexpr kivPoint kTricks[PITCH_NUM_PLAYERS] = {{362, 264}, {279, 217}, {362, 134}, {409, 217}};
 constexpr kivPoint kFans[PITCH_NUM_PLAYERS] = {{310, 394}, {50, 182}, {324, 3}, {638, 186}};
 
+// A seat's pile of taken cards: its first card's place, the step to the
+// next card of a row and to the next row, whether the cards run from the
+// row's end and whether a short row is centred, the face's turn.
 struct TakenLayout {
   kivPoint origin, along, nextRow;
   bool reversed, centred;
+  int design;
 };
+// West's and East's piles stand upright between their plaques and the
+// standings that open over the table while the piles show (West's plaque
+// ends at x 118, the standings run from 220 to 580, East's plaque begins at
+// 682), East's high enough to end above the person's figure in the corner
+// below it (from y 422): each card 15 below the one before, its index in the
+// strip it leaves. West's second row lies over the first, just right of the
+// first row's indices; East's beneath it, its indices in the strip left of
+// the first row. Sideways they would not fit beside the plaques, and a
+// second row outward would lie under the seat's figure.
 constexpr TakenLayout kTaken[PITCH_NUM_PLAYERS] = {
-    {{250, 374}, {20, 0}, {10, 35}, false, true},
-    {{100, 160}, {0, 20}, {-35, 10}, false, true},
-    {{324, 3}, {20, 0}, {10, 35}, true, false},
-    {{588, 160}, {0, 20}, {35, -10}, true, true},
+    {{250, 374}, {20, 0}, {10, 35}, false, true, 0},
+    {{120, 160}, {0, 15}, {17, 10}, false, true, 0},
+    {{324, 3}, {20, 0}, {10, 35}, true, false, 2},
+    {{605, 128}, {0, 15}, {-17, 10}, false, true, 0},
 };
+
+// Whether the seat's second row of taken cards lies beneath its first.
+constexpr bool SecondRowBeneath(int seat) { return seat == 3; }
 
 Shell* TheShell() { return GetShell(); }
 
@@ -230,10 +245,10 @@ void PitchPlayerDisplay::Update() {
     PitchTakenCardDisplay* card = m_apTaken[k];
     card->SetCard(cards[k]);
     card->SetFaceDown(false);
-    card->SetDesign(s);
+    card->SetDesign(PitchDisplay::GetTakenCardDesign(s));
     const kivPoint at = PitchDisplay::GetTakenCardPosition(s, k, takenSize, s == 2);
     card->MoveTo(at.x, at.y);
-    card->SetPriority(HAND_PRIORITY + k);
+    card->SetPriority(PitchDisplay::GetTakenCardPriority(s, k));
     card->Show();
   }
 }
@@ -452,6 +467,15 @@ kivPoint PitchDisplay::GetHandCardPosition(int seat, int n, int handSize, bool f
 
 int PitchDisplay::GetHandCardPriority(int, int n, int handSize, bool faceUp) { return faceUp ? n : handSize - 1 - n; }
 
+int PitchDisplay::GetTakenCardDesign(int seat) { return kTaken[PitchState::IsSeat(seat) ? seat : 0].design; }
+
+// Each card over the one before it in its row; at East the whole first row
+// over the second.
+int PitchDisplay::GetTakenCardPriority(int seat, int n) {
+  if (!SecondRowBeneath(seat)) return HAND_PRIORITY + n;
+  return HAND_PRIORITY + (n < TAKEN_ROW ? TAKEN_ROW + n : n - TAKEN_ROW);
+}
+
 kivPoint PitchDisplay::GetTakenCardPosition(int seat, int n, int takenSize, bool flip) {
   const TakenLayout& layout = kTaken[PitchState::IsSeat(seat) ? seat : 0];
   if (!PitchState::IsSeat(seat)) Assert("false", __FILE__, __LINE__);
@@ -459,11 +483,9 @@ kivPoint PitchDisplay::GetTakenCardPosition(int seat, int n, int takenSize, bool
   if (takenSize > PITCH_TAKEN_SIZE) Assert("takenSize <= fullTakenSize", __FILE__, __LINE__);
   if (n >= takenSize) Assert("n < takenSize", __FILE__, __LINE__);
   kivPoint at = layout.origin;
-  const int unitX = layout.along.x / TAKEN_STEP, unitY = layout.along.y / TAKEN_STEP;
   if (layout.centred && takenSize < TAKEN_ROW) {
-    const int shift = (TAKEN_ROW - takenSize) * TAKEN_STEP / 2;
-    at.x += unitX * shift;
-    at.y += unitY * shift;
+    at.x += (TAKEN_ROW - takenSize) * layout.along.x / 2;
+    at.y += (TAKEN_ROW - takenSize) * layout.along.y / 2;
   }
   int m = n;
   if (reversed) m = takenSize > TAKEN_ROW ? 2 * TAKEN_ROW - 1 - n : takenSize - 1 - n;

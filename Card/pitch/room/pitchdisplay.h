@@ -115,6 +115,10 @@ class PitchDisplay : public kivObject {
   static kivPoint GetHandCardPosition(int seat, int n, int handSize, bool faceUp, bool flip);
   static int GetHandCardPriority(int seat, int n, int handSize, bool faceUp);
   static kivPoint GetTakenCardPosition(int seat, int n, int takenSize, bool flip);
+  // Taken cards lie at 10 to 33.
+  static int GetTakenCardPriority(int seat, int n);
+  // The turn of a taken card's face (CardDisplay::SetDesign).
+  static int GetTakenCardDesign(int seat);
 
   PitchPlayerDisplay* GetPlayer(int seat) const {
     return seat >= 0 && seat < PITCH_NUM_PLAYERS ? m_apPlayers[seat] : nullptr;

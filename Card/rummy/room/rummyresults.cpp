@@ -24,6 +24,10 @@ constexpr const char* ROW_LABEL[RummyStandingsDialog::ROWS] = {
     "SID_RUMMY_PREVIOUS_TOTAL", "SID_RUMMY_MELD_POINTS_THIS_HAND", "SID_RUMMY_SUBTOTAL",
     "SID_RUMMY_UNMELDED_CARD_BONUS", "SID_RUMMY_TOTAL"};
 constexpr int NUMBER_X[2] = {163, 269};
+// The row labels and the rule over OK keep three pixels of parchment
+// between them and the panel's frame (its wood and gold line, 7 pixels).
+constexpr int LABEL_X = 10;
+constexpr int RULE_X = 10, RULE_LENGTH = 316;
 
 void SetNumber(kivText* text, int value) {
   if (!text) return;
@@ -45,13 +49,13 @@ void RummyStandingsDialog::Init() {
     m_apHeaders[seat] = AddText(nullptr, -1, "", FONT_ROWS, 100, 15, 135 + 100 * seat, 50, 3, CENTRE, -1);
   for (int row = 0; row < ROWS; ++row) {
     m_apCells[row][0] =
-        AddText(nullptr, -1, GetString(ROW_LABEL[row]), FONT_ROWS, 166, 15, 8, ROW_Y[row], 3, LEFT, -1);
+        AddText(nullptr, -1, GetString(ROW_LABEL[row]), FONT_ROWS, 166, 15, LABEL_X, ROW_Y[row], 3, LEFT, -1);
     for (int seat = 0; seat < 2; ++seat)
       m_apCells[row][seat + 1] = AddText(nullptr, -1, "0", FONT_ROWS, 30, 15, NUMBER_X[seat], ROW_Y[row], 3, RIGHT, -1);
   }
   AddEtchedHLine(165, 126, 158);
   AddEtchedHLine(165, 176, 158);
-  AddEtchedHLine(3, 218, 328);
+  AddEtchedHLine(RULE_X, 218, RULE_LENGTH);
   m_poMarker = AddView(nullptr, -1, MARKER_VIEW, 0, 0, 10, 0, 255, false);
   if (m_poMarker) m_poMarker->Hide();
 }

@@ -124,9 +124,11 @@ void RummyRoom::BuildSettingsPage(kivFeature*, kivFeature*, kivDialogBox* box, i
   dialog->AddGroupBox(GROUP_OPTIONS_BOX, GetString("SID_GENERIC_GAMEOPTIONS"), 286, 77, 215, 77);
   // Under the frame's title, as the other games' first check boxes stand.
   dialog->AddCheckBox(GROUP_TOP_CARD, GetString("SID_RUMMY_MELDING_TOP_OPTIONAL"), 290, 94);
+  // The label's second line, under its first as far below the box as the
+  // line stands from it, short of the frame's right side.
   if (kivTab* tab = dialog->GetGameTab())
     tab->AddPageFeature(dialog->AddText(nullptr, TOP_CARD_LINE2_ID, GetString("SID_RUMMY_MELDING_TOP_OPTIONAL_LINE2"),
-                                        31, 189, 14, 312, 107, 3, 5, -1));
+                                        31, 185, 14, 312, 114, 3, 5, -1));
   dialog->AddRadioGroup(GROUP_CARD_VALUES, GetString("SID_RUMMY_CARDVALUES"), 11, 77, 260, 2, kValues, -1);
   dialog->AddRadioGroup(GROUP_SCORING, GetString("SID_RUMMY_SCORING"), 11, 185, 260, 2, kScoring, -1);
   dialog->SetRadioSelection(GROUP_SKILL, std::clamp(settings.skillLevel, 1, 3) - 1);

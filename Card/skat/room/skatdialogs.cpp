@@ -29,6 +29,9 @@ constexpr int LABEL_FONT = 72, PRESSED_FONT = 75, DISABLED_FONT = 74;
 constexpr int CHOICE_DISABLED_FONT = 66;
 // Titles and texts keep this far from the panels' frames.
 constexpr int MARGIN = 8;
+// A title starts three pixels inside the panel's frame (its wood and gold
+// line, 7 pixels).
+constexpr int TITLE_X = 10;
 // The yes-or-no questions' own panel, with room around the question and
 // its two buttons.
 constexpr int QUESTION_VIEW = 3118030;
@@ -105,7 +108,7 @@ SkatBidDialog::~SkatBidDialog() = default;
 void SkatBidDialog::Init() {
   kivDialogBox::Init();
   SetPicture(3100263, 0);
-  AddText(nullptr, 0, GetString("SID_SKAT_BID"), TITLE_FONT, 322, 25, MARGIN, 3, 1, JUSTIFY_LEFT | JUSTIFY_VCENTER,
+  AddText(nullptr, 0, GetString("SID_SKAT_BID"), TITLE_FONT, 320, 25, TITLE_X, 3, 1, JUSTIFY_LEFT | JUSTIFY_VCENTER,
           -1);
   AddGroupBox(nullptr, -1, GetString("SID_SKAT_SORTORDER"), GROUP_FONT, 172, 95, MARGIN + 2, 45, 1, 230, 230, 220, 35,
               60, 71, false);
@@ -190,7 +193,7 @@ void SkatBidDialog::ButtonClicked(int id) {
 void SkatYesNoDialog::Init() {
   kivDialogBox::Init();
   SetPicture(QUESTION_VIEW, 0);
-  AddText(nullptr, 0, GetString(m_pTitle), TITLE_FONT, QUESTION_WIDTH - 2 * MARGIN, 25, MARGIN, 3, 1,
+  AddText(nullptr, 0, GetString(m_pTitle), TITLE_FONT, QUESTION_WIDTH - MARGIN - TITLE_X, 25, TITLE_X, 3, 1,
           JUSTIFY_LEFT | JUSTIFY_VCENTER, -1);
   AddText(nullptr, SKAT_ID_BID_INFO, GetString(m_pQuestion), TEXT_FONT, QUESTION_WIDTH - 2 * MARGIN - 4, 52,
           MARGIN + 4, 34, 3, JUSTIFY_LEFT | JUSTIFY_TOP, -1);
@@ -257,7 +260,7 @@ void SkatRamschBidGrandDialog::ButtonClicked(int id) {
 void SkatContractDialog::Init() {
   kivDialogBox::Init();
   SetPicture(3100268, 0);
-  AddText(nullptr, 0, GetString("SID_SKAT_CHOOSECONTRACT"), TITLE_FONT, 340, 25, MARGIN, 3, 1,
+  AddText(nullptr, 0, GetString("SID_SKAT_CHOOSECONTRACT"), TITLE_FONT, 338, 25, TITLE_X, 3, 1,
           JUSTIFY_LEFT | JUSTIFY_VCENTER, -1);
   AddGroupBox(nullptr, -1, GetString("SID_SKAT_CONTRACT"), GROUP_FONT, 172, 125, MARGIN + 2, 40, 1, 230, 230, 220, 35,
               60, 71, false);

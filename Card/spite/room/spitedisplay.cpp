@@ -273,14 +273,16 @@ void SpiteStandingsDialog::Init() {
     AddText(nullptr, NAME_ID + seat, "", STANDINGS_FONT, 100, 15, 135 + 100 * seat, 50, 3,
             JUSTIFY_CENTER | JUSTIFY_VCENTER, -1);
   for (int row = 0; row < ROWS; ++row) {
-    AddText(nullptr, LABEL_ID + row, GetString(ROW_LABELS[row]), STANDINGS_FONT, 166, 15, 8, ROW_Y[row], 3,
+    // Three pixels of parchment between the labels and the panel's frame.
+    AddText(nullptr, LABEL_ID + row, GetString(ROW_LABELS[row]), STANDINGS_FONT, 166, 15, 10, ROW_Y[row], 3,
             JUSTIFY_LEFT | JUSTIFY_VCENTER, -1);
     for (int seat = 0; seat < SPITE_SEATS; ++seat)
       AddText(nullptr, VALUE_ID + 2 * row + seat, "0", STANDINGS_FONT, 30, 15, VALUE_X[seat], ROW_Y[row], 3,
               JUSTIFY_RIGHT | JUSTIFY_VCENTER, -1);
   }
   m_poMarker = AddView(nullptr, -1, SPITE_MARKER_VIEW, 0, 0, 10, 0, 255, false);
-  AddEtchedHLine(3, 218, 328);
+  // The rule over OK, clear of the frame on both sides.
+  AddEtchedHLine(10, 218, 316);
   AddButton(nullptr, SPITE_STANDINGS_OK, SPITE_OK_VIEW, 213, 226, 3, GetString("SID_GENERIC_OK"), 72, 75, 74, -1,
             '\r');
 }

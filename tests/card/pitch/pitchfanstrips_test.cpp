@@ -1,5 +1,6 @@
-// Every pitch hand face up and every seat's pile of taken cards at its
-// fullest (two rows) keep each covered card's index in sight.
+// Every pitch hand face up and every seat's pile of taken cards, one row
+// full, a second row begun and both full, keep each covered card's index in
+// sight.
 #include "Card/pitch/pitchstate.h"
 #include "Card/pitch/room/pitchdisplay.h"
 #include "tests/card/fanstrips.h"
@@ -14,10 +15,10 @@ TEST(PitchFanStrips, EveryFaceUpHandAndTakenPileReadsCardByCard) {
       return Face(at.x, at.y, seat, 10 + PitchDisplay::GetHandCardPriority(seat, i, PITCH_HAND_SIZE, true));
     });
     EXPECT_TRUE(EveryCardReads(hand)) << "seat " << seat;
-    for (int taken : {12, PITCH_TAKEN_SIZE}) {
+    for (int taken : {12, 16, 20, PITCH_TAKEN_SIZE}) {
       const auto pile = Lay(taken, [&](int k) {
         const kivPoint at = PitchDisplay::GetTakenCardPosition(seat, k, taken, seat == 2);
-        return Face(at.x, at.y, seat, 10 + k);
+        return Face(at.x, at.y, PitchDisplay::GetTakenCardDesign(seat), PitchDisplay::GetTakenCardPriority(seat, k));
       });
       EXPECT_TRUE(EveryCardReads(pile)) << "seat " << seat << " took " << taken;
     }

@@ -91,7 +91,11 @@ TEST(PitchLayout, FansAndTakenPiles) {
       {PitchDisplay::GetTakenCardPosition(0, 11, 13, false), {250 + 11 * 20, 374}, "twelve a row"},
       {PitchDisplay::GetTakenCardPosition(0, 12, 13, false), {260, 409}, "the 13th opens the second row"},
       {PitchDisplay::GetTakenCardPosition(2, 0, 4, true), {324, 3}, "North's pile is not centred"},
-      {PitchDisplay::GetTakenCardPosition(3, 0, 4, false), {588, 160 + 8 * 10 + 3 * 20}, "East's runs reversed"},
+      // The sides' piles run down, 15 apart, their second rows inward.
+      {PitchDisplay::GetTakenCardPosition(3, 0, 4, false), {605, 128 + 8 * 15 / 2}, "East's short pile centred"},
+      {PitchDisplay::GetTakenCardPosition(3, 1, 4, false), {605, 128 + 8 * 15 / 2 + 15}, "and runs down"},
+      {PitchDisplay::GetTakenCardPosition(1, 12, 16, false), {137, 170}, "West's 13th right of the first row"},
+      {PitchDisplay::GetTakenCardPosition(3, 12, 16, false), {588, 138}, "East's 13th left of the first row"},
       {PitchDisplay::GetSeatPosition(3), {690, 210}, "East's character"},
       {PitchDisplay::GetTrickCardPosition(1), {279, 217}, "West's trick card"},
   };
@@ -101,6 +105,12 @@ TEST(PitchLayout, FansAndTakenPiles) {
   }
   EXPECT_EQ(PitchDisplay::GetHandCardPriority(0, 1, 6, true), 1);
   EXPECT_EQ(PitchDisplay::GetHandCardPriority(1, 1, 6, false), 4);
+  // South's and West's second row over the first; East's beneath it.
+  EXPECT_GT(PitchDisplay::GetTakenCardPriority(0, 12), PitchDisplay::GetTakenCardPriority(0, 11));
+  EXPECT_GT(PitchDisplay::GetTakenCardPriority(1, 12), PitchDisplay::GetTakenCardPriority(1, 11));
+  EXPECT_LT(PitchDisplay::GetTakenCardPriority(3, 23), PitchDisplay::GetTakenCardPriority(3, 0));
+  EXPECT_GT(PitchDisplay::GetTakenCardPriority(3, 13), PitchDisplay::GetTakenCardPriority(3, 12));
+  EXPECT_EQ(PitchDisplay::GetTakenCardPriority(3, 23), 33 - 12);
 }
 
 TEST(PitchLayout, ASeatOffTheTableAssertsAndGivesSouthsPlace) {
