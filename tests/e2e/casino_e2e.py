@@ -1603,8 +1603,10 @@ def table_menus_and_tournament():
     work = tempfile.mkdtemp(prefix='pellor-casino-menus-')
     game = None
     try:
+        # The dealer's seven and nine under the player's ace and king: an ace
+        # up would ask for insurance, whose dialog covers the chips' tag.
         program, game, window, x, y = new_player_at_setup(bin_folder, work, 'the table\'s menus', 'Vera',
-                                                          ['BlackjackHand1=AH KD'])
+                                                          ['BlackjackHand1=AH KD', 'BlackjackHand4=7C 9H'])
         if window is None:
             return
         screen = Screen(window, x, y, work)
@@ -1684,6 +1686,9 @@ def table_menus_and_tournament():
         if not check(bet_and_wait(lambda picture: dialog(picture, ACTION_POINTS) and
                                   stars.__setitem__(0, advice_stars(picture, x, y)) is None),
                      "a later round opens the action dialog"):
+            picture = screenshot(work, 'later')
+            print('     the screen at the end:\n' +
+                  e2elib.sketch(lambda px, py: picture.at(x + px, y + py), 640, 480), flush=True)
             program.explain(game)
             return
         e2elib.open_menu(screen, table_bar(TABLE_HELP), HINT_ITEM)
@@ -1717,8 +1722,14 @@ def table_menus_and_tournament():
         def seat_1(picture):
             return [picture.at(x + SEATS[1][0] + dx, y + SEATS[1][1] + dy) for dx in range(0, 100, 3)
                     for dy in range(0, 74, 3)]
-        if not check(bet_and_wait(lambda picture: not cards_dealt(picture) and not results_shown(picture)),
-                     'the round ends'):
+        # The round is over when the dealer's and the player's cards are
+        # gone: a seat that busts loses its cards in the middle of the round,
+        # so the other seats' cards do not tell.
+        def round_over(picture):
+            return not results_shown(picture) and all(
+                count(picture, x, y, [(cx + dx, cy + dy) for dx in range(4, 26) for dy in range(8, 50)], light) < 20
+                for (cx, cy) in (CARD_POINTS[0], CARD_POINTS[4]))
+        if not check(bet_and_wait(round_over), 'the round ends'):
             return
         # The gamblers at the table are drawn at random, so the menu's first
         # gambler may sit there already: the program then says so (or, for
@@ -1732,25 +1743,33 @@ def table_menus_and_tournament():
         def already_playing(picture=None):
             picture = picture or screenshot(work)
             return near(picture.at(x + ALREADY_PLAYING_POINT[0], y + ALREADY_PLAYING_POINT[1]), ALREADY_PLAYING, 12)
+
+        def dismiss():
+            # The message of a try answered late, after the script moved on.
+            if already_playing():
+                key('Return')
+                wait_until(lambda: not already_playing(), 5)
+
         seated = False
         for entry in range(5):
             gambler = (SEAT_MENU_GAMBLER[0], SEAT_MENU_GAMBLER[1] + SEAT_MENU_STEP * entry)
+            dismiss()
             if not e2elib.open_menu(screen, SEAT_1_PLAQUE, gambler):
                 break
             click(gambler)
-            shown = [None]
 
-            def answered():
-                shown[0] = screenshot(work)
-                return changed(shown[0]) or already_playing(shown[0])
-            if not wait_until(answered, 5):
+            # Seat 1 changed, with neither the open menu nor the message
+            # (both reach over its figure) in the way.
+            def taken(picture=None):
+                picture = picture or screenshot(work)
+                menu = near(picture.at(x + gambler[0], y + gambler[1]), e2elib.MENU_BODY, 8)
+                return changed(picture) and not menu and not already_playing(picture)
+            wait_until(lambda: already_playing() or taken(), 5)
+            if already_playing():
                 continue
-            if already_playing(shown[0]):
-                key('Return')
-                wait_until(lambda: not already_playing(), 5)
-                continue
-            seated = True
-            break
+            if e2elib.steady(taken, 1.0, 3):
+                seated = True
+                break
         check(seated, "the seat menu's gambler takes seat 1")
 
         # The games menu's Casino Floor leaves the table for the setup room;

@@ -19,6 +19,12 @@ def check(condition, what):
     print('%s%s  [%.1f s]' % ('ok   ' if condition else 'FAIL ', what, time.monotonic() - started), flush=True)
     if not condition:
         failures.append(what)
+        # PELLOR_E2E_FAIL_SHOTS names a folder that keeps the screen of every
+        # failed check, for looking into a failure seen only under load.
+        folder = os.environ.get('PELLOR_E2E_FAIL_SHOTS')
+        picture = grab_screen() if folder else None
+        if picture is not None:
+            picture.save(os.path.join(folder, 'fail-%d-%d.ppm' % (os.getpid(), len(failures))))
     return condition
 
 
