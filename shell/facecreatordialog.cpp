@@ -305,7 +305,7 @@ void FaceCreatorDialog::Init() {
   m_oTitleView.SetCel(TITLE_CELS[TORSO]);
   m_oTitleView.Show();
   for (int n = 0; n < PAGE_BUTTONS; ++n) {
-    char number[8];
+    char number[sizeof "-2147483648"];  // room for any int, so no number is cut short
     std::snprintf(number, sizeof number, "%d", n + 1);
     m_poPageNumberButtons =
         AddRadioButton(MakePageButton(), m_poPageNumberButtons, FIRST_PAGE_BUTTON + n, PAGE_GROUP, PAGE_VIEW,

@@ -122,7 +122,7 @@ void StatisticsDialog::Init() {
 void StatisticsDialog::FillPlayerList() {
   Shell* shell = GetShell();
   const int rooms = shell ? shell->GetNumberOfGameRooms() : 0;
-  char file[16];
+  char file[sizeof "user-2147483648.log"];  // room for any int, so no name is cut short
   for (int n = 0; n < MAX_PROFILES; ++n) {
     std::snprintf(file, sizeof file, "user%d.log", n);
     if (!FileExists(file) || !m_poProfile->Load(file)) continue;

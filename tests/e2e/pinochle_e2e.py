@@ -116,7 +116,8 @@ REVIEW_POINT = (19 + 600, 8 + 420)
 # The two-hand game: the meld box (258 x 166 at (272, 188)), a point of it
 # right of its text and its Done (86 x 28 at (95, 130)); South's twelve
 # cards 20 apart from x 252, eleven from 262; the balloon above South's
-# head with South's score (125 x 20 from (628, 398)).
+# head with South's score (125 x 20 from (628, 398)), where the four-hand
+# game shows South's bid.
 TWO_HAND_BOX = (272 + 244, 188 + 110)
 TWO_HAND_DONE = (272 + 95 + 43, 188 + 130 + 14)
 SOUTH_BALLOON = (628 + 2, 398 + 2, 121, 16)
@@ -249,11 +250,17 @@ def pinochle(bin_folder, work):
             return
         faster_game(screen)
 
-        # The bidding dialog offers 100; Bid sends it.
+        # The bidding dialog offers 100; Bid sends it. The bid shows as the
+        # dialog's going or as South's balloon: at the fastest speed the
+        # three computers can bid over it and the dialog come back for South
+        # before the next look, with "Bid 100" by South.
         check(wait_until(lambda: screen.dialog(BIDDING), 30.0), 'the bidding dialog opens for South, who bids first')
         screen.shot('bidding')
-        bid = click_until(screen, BID_BUTTON, lambda: not screen.dialog(BIDDING))
-        check(bid, 'Bid sends the bid and hides the dialog')
+
+        def bid_sent():
+            picture = screen.shot()
+            return not screen.dialog(BIDDING, picture) or parchment(screen.colour(SOUTH_BALLOON[:2], picture))
+        check(click_until(screen, BID_BUTTON, bid_sent), "Bid sends the bid: the dialog goes or South's balloon shows it")
         screen.shot('bid-sent')
         # South bids on until the auction is won and the trump dialog opens.
         deadline = time.monotonic() + 40

@@ -29,8 +29,9 @@ constexpr TriggerRow kRows[GOFISH_NUM_REWARD_TRIGGERS] = {
 
 struct TriggerTable {
   RewardTrigger rows[GOFISH_NUM_REWARD_TRIGGERS];
-  char names[GOFISH_NUM_REWARD_TRIGGERS][40];
-  char descriptions[GOFISH_NUM_REWARD_TRIGGERS][40];
+  // Room for the keys of any int, so no key is cut short.
+  char names[GOFISH_NUM_REWARD_TRIGGERS][sizeof "SID_GOFISH_REWARDS_TRIGGERNAME-2147483648"];
+  char descriptions[GOFISH_NUM_REWARD_TRIGGERS][sizeof "SID_GOFISH_REWARDS_TRIGGERDESC-2147483648"];
   TriggerTable() {
     for (int i = 0; i < GOFISH_NUM_REWARD_TRIGGERS; ++i) {
       std::snprintf(names[i], sizeof names[i], "SID_GOFISH_REWARDS_TRIGGERNAME%d", i + 1);

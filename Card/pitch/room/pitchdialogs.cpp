@@ -73,7 +73,7 @@ void PitchBidDialog::Init() {
   SetPicture(PITCH_BID_DIALOG_VIEW, 0);
   AddText(nullptr, 0, GetString("SID_PITCH_Bid"), TITLE_FONT, 132, 25, 3, 3, 1, JUSTIFY_RIGHT | JUSTIFY_VCENTER, -1);
   for (int i = 0; i < 4; ++i) {
-    char label[8];
+    char label[sizeof "-2147483648"];  // room for any int, so no label is cut short
     std::snprintf(label, sizeof label, "%d", i + 1);
     m_apBids[i] = AddButton(nullptr, i + 1, PITCH_BID_BUTTON_VIEW, (i - 1) * 25 + 2, 33, 10, label, BID_FONT,
                             BID_PRESSED_FONT, BID_DISABLED_FONT, -1, static_cast<char>('1' + i));

@@ -53,6 +53,13 @@ class CWrappedControl : public CGameControl {
   mutable CString m_caption;
 };
 
+// The name of hint flag `index` ("Flag_0", "Flag_1", ...). The buffer holds the
+// name of any int32_t, so no name can be cut short.
+struct FlagName {
+  explicit FlagName(int32_t index) { std::snprintf(text, sizeof text, "Flag_%d", static_cast<int>(index)); }
+  char text[sizeof "Flag_-2147483648"];
+};
+
 }  // namespace
 
 CGameControl* CDialogGameControls::FindControl(const char* name) {
@@ -130,9 +137,7 @@ int32_t GGame::OnLoaded() {
   const int32_t stepX = cfg.GetI("Dialog.IterOffsetX", 0), stepY = cfg.GetI("Dialog.IterOffsetY", 0);
   for (int32_t i = 0; i < kFlags; ++i) {
     auto* label = new CLabel();
-    char name[16];
-    std::snprintf(name, sizeof name, "Flag_%ld", static_cast<long>(i));
-    label->SetName(name);
+    label->SetName(FlagName(i).text);
     label->InitPlain(pack, static_cast<int16_t>(colX + i * stepX), static_cast<int16_t>(colY + i * stepY), flag, 0);
     AddControl(label);
     label->visible = 1;
@@ -511,9 +516,7 @@ void GGame::PauseClock(int32_t pause) {
 int32_t GGame::SetHintFlags(int32_t n) {
   if (n < 0 || n > kFlags) return 0;
   for (int32_t i = 0; i < kFlags; ++i) {
-    char name[16];
-    std::snprintf(name, sizeof name, "Flag_%ld", static_cast<long>(i));
-    CControl* flag = Control(name);
+    CControl* flag = Control(FlagName(i).text);
     if (!flag) continue;
     if (i < n) {
       flag->SetDisabled();
