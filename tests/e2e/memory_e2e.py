@@ -61,13 +61,17 @@ class Screen(crazy_e2e.Screen):
     """The program's window with the Memory Match board."""
 
     def card(self, cell, picture):
-        """'back', 'face' or None (no card) for the cell: every card has a
-        cream (a wild card's face a gold) rim; inside it a back shows its
-        blue pattern, a face its plain ground."""
+        """'back', 'face', 'turning' or None (no card) for the cell: every
+        card has a cream (a wild card's face a gold) rim; inside it a back
+        shows its blue pattern, a face its plain ground. A card being turned
+        over stands on its edge for a moment, a narrow strip of its back down
+        the cell's middle: still on the board, though its rim is not where a
+        lying card's is."""
         x, y = CELLS[cell]
         rim = [(x + 3, y + 42), (x + 42, y + 3), (x + 81, y + 42), (x + 42, y + 81)]
         if not all(any(near(self.colour(p, picture), c, 20) for c in RIMS) for p in rim):
-            return None
+            edge = [(x + 42, y + 20), (x + 42, y + 42), (x + 42, y + 64)]
+            return 'turning' if sum(1 for p in edge if blue_pattern(self.colour(p, picture))) >= 2 else None
         inside = [(x + 10, y + 42), (x + 42, y + 10), (x + 74, y + 42), (x + 42, y + 74), (x + 20, y + 20)]
         blue = sum(1 for p in inside if blue_pattern(self.colour(p, picture)))
         return 'back' if blue >= 3 else 'face'
@@ -93,12 +97,23 @@ class Screen(crazy_e2e.Screen):
         return None
 
 
+# The board's play is timed by its progress, not as a whole: it fails when
+# no pair has left the board for this long. With a perfect memory at most
+# four misses come in a row on a 4 x 4 board (each shows two faces of pairs
+# not seen before; then every face has its partner known). With six copies
+# of this script running at once the longest wait for a pair was 11 s, so a
+# minute without one means the game has stopped answering, while a loaded
+# machine that is merely slow still gets through (a fixed 90 s for the whole
+# board failed on one).
+STALL = 60.0
+
+
 def play_board(screen):
     """Plays the board out with a perfect memory; the longest run of matches."""
     known = {}
     run_length = longest = 0
-    deadline = time.monotonic() + 90
-    while time.monotonic() < deadline:
+    stalled_at = time.monotonic() + STALL
+    while time.monotonic() < stalled_at:
         board = screen.board()
         on = [cell for cell in range(16) if board[cell] == 'back']
         if not on:
@@ -114,25 +129,41 @@ def play_board(screen):
                 break
             by_face[face] = cell
         if pair:
+            turned = list(pair)
             screen.turn(pair[0])
             screen.turn(pair[1])
         else:
             unknown = [cell for cell in on if cell not in known]
             first = unknown[0] if unknown else on[0]
+            turned = [first]
             face = screen.turn(first)
             known[first] = face
             if len(on) > 1:
                 partner = next((c for c, f in known.items() if f == face and c != first), None)
                 fresh = [c for c in on if c != first and c not in known]
                 second = partner if partner is not None else fresh[0] if fresh else next(c for c in on if c != first)
+                turned.append(second)
                 known[second] = screen.turn(second)
-        # The turn ends when no card is face up: the pair gone or turned back.
-        wait_until(lambda: 'face' not in screen.board(), 10.0)
-        left = sum(1 for c in screen.board() if c == 'back')
-        matched = len(on) > 1 and left <= len(on) - 2
+        # The turn ends when no card is face up or on its edge: the pair (a
+        # wild card's twin with it) gone, or both cards lying face down again.
+        # A miss's cards stand on their edge on their way back and must not be
+        # taken for cards that left. The wait is bounded by the stall above,
+        # not a guess of its own.
+        after = []
+
+        def settled():
+            after[:] = screen.board()
+            return not {'face', 'turning'} & set(after)
+        if not wait_until(settled, max(0.0, stalled_at - time.monotonic())):
+            break
+        # Counted as the game counts: a turn of two cards is a match when both
+        # left the board; the lone card left at the end counts nothing.
+        matched = len(turned) == 2 and all(after[cell] is None for cell in turned)
         run_length = run_length + 1 if matched else 0
         longest = max(longest, run_length)
-    check(False, 'the board is played out within 90 seconds')
+        if sum(1 for c in after if c == 'back') < len(on):
+            stalled_at = time.monotonic() + STALL
+    check(False, 'the board is played out, a pair leaving it at least every %d seconds' % STALL)
     return longest
 
 

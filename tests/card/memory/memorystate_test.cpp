@@ -181,22 +181,29 @@ TEST_F(MemoryTest, ALoneWildCardIsClearedByTurningItWithNothingCounted) {
 TEST_F(MemoryTest, ThreeMatchesInARowAreATripletInASoloGameOnly) {
   struct Case {
     int players;
-    const char* turns;  // M a match, X a miss
+    const char* turns;  // M a match, X a miss, W a wild card with an ordinary card, w the two wild cards
     int triplets, streak;
   };
   const Case cases[] = {
       {1, "MMM", 1, 0},       {1, "MMMM", 1, 1}, {1, "MMXM", 0, 1},
       {1, "MMMXMMM", 2, 0},   {1, "XMMXM", 0, 1}, {2, "MMM", 0, 0},
-      {2, "MMMXMMM", 0, 0},
+      {2, "MMMXMMM", 0, 0},   {1, "MWM", 1, 0},   {1, "MMw", 1, 0},
+      {1, "XWX", 0, 0},
   };
   for (const Case& c : cases) {
     hooks.players = c.players;
     hooks.rewards.clear();
-    Lay(PairedBoard(false, 36));
-    int pair = 0;
+    // The wild cards lie at 0 and 1 on a board that has them; the pairs follow.
+    const bool wild = std::string(c.turns).find_first_of("Ww") != std::string::npos;
+    Lay(PairedBoard(wild, 36));
+    int pair = wild ? 1 : 0;
     for (const char* t = c.turns; *t; ++t) {
       if (*t == 'M')
         MatchPair(pair++);
+      else if (*t == 'W')
+        EXPECT_EQ(Turn(0, 2 * pair++ + 1).kind, MemoryTurn::Match) << c.turns;
+      else if (*t == 'w')
+        EXPECT_EQ(Turn(1, 0).kind, MemoryTurn::Match) << c.turns;
       else
         MissPairs(16, 17);
     }

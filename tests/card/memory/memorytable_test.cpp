@@ -222,6 +222,14 @@ TEST_F(MemoryTableTest, ASoloBoardPlayedOutShowsTheScoreSheetAndCountsTheGame) {
   EXPECT_EQ(std::string(sheet.TextOf(MemoryStandingsDialog::MATCH_FACTOR)), "4") << "4 x 4, medium";
   EXPECT_EQ(Stored().soloGames, 1);
   EXPECT_EQ(Stored().soloTotalScore, State().GetSoloScore());
+  // The matches after the miss made triplets, each lamp lit as it was made
+  // and still lit beside the score sheet.
+  ASSERT_GE(State().GetTriplets(), 2);
+  const MemoryIndicator* lamps = Game().GetIndicator();
+  ASSERT_NE(lamps, nullptr);
+  EXPECT_EQ(lamps->GetLit(), State().GetTriplets());
+  for (int i = 0; i < MemoryIndicator::LAMPS; ++i)
+    EXPECT_EQ(lamps->GetLamp(i)->IsShown(), i < State().GetTriplets()) << "lamp " << i;
   // OK: a new game 30 ticks later.
   sheet.GetOkay()->Click();
   EXPECT_FALSE(sheet.IsShown());
