@@ -1638,10 +1638,23 @@ def table_menus_and_tournament():
         def bet_and_wait(done):
             # Bets at the bet circle until the cards come, refuses
             # insurance and continues after the results, until done holds.
+            # Timed by the table's progress, not as a whole: a round of three
+            # gamblers and the dealer's lines takes 10 to 20 s, and on a
+            # loaded machine the cards' flights (stepped by frames) slow it
+            # two or three times, while the player's hand may be a blackjack
+            # that asks nothing; so it fails when the cards on the table have
+            # not changed for 30 s (a table that stopped), or after 4 minutes.
+            seen = [None, time.monotonic()]
+
             def step():
                 picture = screenshot(work)
                 if done(picture):
                     return True
+                cards = tuple(count(picture, x, y, [(cx + dx, cy + dy) for dx in range(4, 26, 3)
+                                                    for dy in range(8, 50, 3)], light) // 10
+                              for (cx, cy) in CARD_POINTS)
+                if cards != seen[0]:
+                    seen[0], seen[1] = cards, time.monotonic()
                 if dialog(picture, INSURANCE_POINTS):
                     key('n')
                 elif results_shown(picture):
@@ -1649,7 +1662,12 @@ def table_menus_and_tournament():
                 elif not cards_dealt(picture) and not dialog(picture, ACTION_POINTS):
                     click(BET_CIRCLE)
                 return False
-            return wait_until(step, 40)
+            end = time.monotonic() + 240
+            while time.monotonic() < end and time.monotonic() - seen[1] < 30:
+                if step():
+                    return True
+                time.sleep(0.1)
+            return False
 
         click(TABLE_10_POINT)
         click(OK_POINT)
