@@ -102,6 +102,20 @@ def count(picture, x, y, points, test):
     return sum(1 for (px, py) in points if test(picture.at(x + px, y + py)))
 
 
+def card_light(colour):
+    # Card faces are light and nearly grey; the table's parchment plate is
+    # yellower.
+    return min(colour) > 180 and max(colour) - min(colour) <= 22
+
+
+def cards_at(picture, x, y, point, step=1):
+    """The card-face pixels in the strip of a hand's first card, whose
+    corner is at point (every step-th pixel each way)."""
+    left, top = point
+    return count(picture, x, y, [(left + dx, top + dy) for dx in range(4, 26, step) for dy in range(8, 50, step)],
+                 card_light)
+
+
 def write_settings(data_home, lines):
     folder = os.path.join(data_home, TITLE)
     os.makedirs(folder, exist_ok=True)
@@ -289,15 +303,9 @@ def main():
         # The round: the computer at seat 2 bets, then a click on the
         # player's bet circle bets the table minimum and the cards are dealt,
         # the dealer's hole card face down beside his up card.
-        # Card faces are light and nearly grey; the table's parchment plate
-        # is yellower.
-        light = lambda c: min(c) > 180 and max(c) - min(c) <= 22  # noqa: E731
-
-        def cards_at(picture, left, top):
-            return count(picture, x, y, [(left + dx, top + dy) for dx in range(4, 26) for dy in range(8, 50)], light)
 
         picture = screenshot(work)
-        before = [cards_at(picture, *point) for point in CARD_POINTS]
+        before = [cards_at(picture, x, y, point) for point in CARD_POINTS]
         check(all(n < 20 for n in before), 'no cards lie on the table before the bet (%s)' % before)
 
         def insurance_asked(picture):
@@ -307,18 +315,19 @@ def main():
             # Clicked only until the first card comes: the insurance question
             # that may follow the deal lies over the bet circle.
             picture = screenshot(work)
-            if all(cards_at(picture, *point) < 20 for point in CARD_POINTS):
+            if all(cards_at(picture, x, y, point) < 20 for point in CARD_POINTS):
                 run('xdotool', 'mousemove', '--window', window, str(BET_CIRCLE[0]), str(BET_CIRCLE[1]),
                     'click', '1')
                 picture = screenshot(work)
             # The insurance question may already stand over the first two
             # seats' cards.
-            return (all(cards_at(picture, *point) > 100 for point in CARD_POINTS) or
-                    (insurance_asked(picture) and all(cards_at(picture, *point) > 100 for point in CARD_POINTS[2:])))
+            return (all(cards_at(picture, x, y, point) > 100 for point in CARD_POINTS) or
+                    (insurance_asked(picture) and
+                     all(cards_at(picture, x, y, point) > 100 for point in CARD_POINTS[2:])))
 
         if not check(wait_until(dealt), "the player's bet is placed and the cards are dealt"):
             picture = screenshot(work)
-            print('     light pixels at the cards: %s' % [cards_at(picture, *point) for point in CARD_POINTS])
+            print('     light pixels at the cards: %s' % [cards_at(picture, x, y, point) for point in CARD_POINTS])
 
         left, top, right, bottom = MARK_AREA
         mark_points = [(px, py) for px in range(left, right) for py in range(top, bottom)]
@@ -360,14 +369,14 @@ def main():
                     # The settled round waits under the results panel.
                     run('xdotool', 'mousemove', '--window', window, str(RESULTS_CONTINUE[0]),
                         str(RESULTS_CONTINUE[1]), 'click', '1')
-                elif cards_at(picture, *CARD_POINTS[-1]) < 20:
+                elif cards_at(picture, x, y, CARD_POINTS[-1]) < 20:
                     state[0] = 'over'
                     return True
                 return False
 
             if not check(wait_until(done, 30, 0.02), '%s: the round goes on' % round_name):
                 picture = screenshot(work)
-                print('     light pixels at the cards: %s' % [cards_at(picture, *point) for point in CARD_POINTS])
+                print('     light pixels at the cards: %s' % [cards_at(picture, x, y, point) for point in CARD_POINTS])
             return state[0], seen[0]
 
         def check_mark(round_name, seen):
@@ -404,7 +413,7 @@ def main():
         # A third card of the player's hand shows beside the second.
         def third_card():
             return count(screenshot(work), x, y, [(px, py) for px in range(448, 456) for py in range(200, 260)],
-                         light) > 200
+                         card_light) > 200
 
         def play(what, act, shown, result):
             """Bets and plays rounds until one asks for the player's play
@@ -1626,11 +1635,9 @@ def table_menus_and_tournament():
         def dialog(picture, points):
             return all(near(picture.at(x + px, y + py), DIALOG_WOOD, 30) for (px, py) in points)
 
-        light = lambda c: min(c) > 180 and max(c) - min(c) <= 22  # noqa: E731
 
         def cards_dealt(picture):
-            return all(count(picture, x, y, [(cx + dx, cy + dy) for dx in range(4, 26) for dy in range(8, 50)],
-                             light) > 100 for (cx, cy) in CARD_POINTS[2:])
+            return all(cards_at(picture, x, y, point) > 100 for point in CARD_POINTS[2:])
 
         def results_shown(picture):
             return dialog(picture, RESULTS_POINTS)
@@ -1650,9 +1657,7 @@ def table_menus_and_tournament():
                 picture = screenshot(work)
                 if done(picture):
                     return True
-                cards = tuple(count(picture, x, y, [(cx + dx, cy + dy) for dx in range(4, 26, 3)
-                                                    for dy in range(8, 50, 3)], light) // 10
-                              for (cx, cy) in CARD_POINTS)
+                cards = tuple(cards_at(picture, x, y, point, 3) // 10 for point in CARD_POINTS)
                 if cards != seen[0]:
                     seen[0], seen[1] = cards, time.monotonic()
                 if dialog(picture, INSURANCE_POINTS):
@@ -1722,7 +1727,7 @@ def table_menus_and_tournament():
         # Stand ends the hand (in the next round when the hit ended it).
         def third_card():
             return count(screenshot(work), x, y, [(px, py) for px in range(448, 456) for py in range(200, 260)],
-                         light) > 200
+                         card_light) > 200
         e2elib.open_menu(screen, table_bar(TABLE_BLACKJACK), HIT_ITEM)
         click(HIT_ITEM)
         check(wait_until(third_card, 10), "the blackjack menu's Hit deals the player a third card")
@@ -1745,8 +1750,7 @@ def table_menus_and_tournament():
         # so the other seats' cards do not tell.
         def round_over(picture):
             return not results_shown(picture) and all(
-                count(picture, x, y, [(cx + dx, cy + dy) for dx in range(4, 26) for dy in range(8, 50)], light) < 20
-                for (cx, cy) in (CARD_POINTS[0], CARD_POINTS[4]))
+                cards_at(picture, x, y, point) < 20 for point in (CARD_POINTS[0], CARD_POINTS[4]))
         if not check(bet_and_wait(round_over), 'the round ends'):
             return
         # The gamblers at the table are drawn at random, so the menu's first
