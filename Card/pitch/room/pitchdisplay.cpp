@@ -40,11 +40,13 @@ constexpr kivPoint kFans[PITCH_NUM_PLAYERS] = {{310, 394}, {50, 182}, {324, 3}, 
 
 // A seat's pile of taken cards: its first card's place, the step to the
 // next card of a row and to the next row, whether the cards run from the
-// row's end and whether a short row is centred, the face's turn.
+// row's end and whether a short row is centred, the face's turn, and
+// whether the second row lies beneath the first.
 struct TakenLayout {
   kivPoint origin, along, nextRow;
   bool reversed, centred;
   int design;
+  bool secondRowBeneath;
 };
 // West's and East's piles stand upright between their plaques and the
 // standings that open over the table while the piles show (West's plaque
@@ -56,14 +58,11 @@ struct TakenLayout {
 // the first row. Sideways they would not fit beside the plaques, and a
 // second row outward would lie under the seat's figure.
 constexpr TakenLayout kTaken[PITCH_NUM_PLAYERS] = {
-    {{250, 374}, {20, 0}, {10, 35}, false, true, 0},
-    {{120, 160}, {0, 15}, {17, 10}, false, true, 0},
-    {{324, 3}, {20, 0}, {10, 35}, true, false, 2},
-    {{605, 128}, {0, 15}, {-17, 10}, false, true, 0},
+    {{250, 374}, {20, 0}, {10, 35}, false, true, 0, false},
+    {{120, 160}, {0, 15}, {17, 10}, false, true, 0, false},
+    {{324, 3}, {20, 0}, {10, 35}, true, false, 2, false},
+    {{605, 128}, {0, 15}, {-17, 10}, false, true, 0, true},
 };
-
-// Whether the seat's second row of taken cards lies beneath its first.
-constexpr bool SecondRowBeneath(int seat) { return seat == 3; }
 
 Shell* TheShell() { return GetShell(); }
 
@@ -472,7 +471,7 @@ int PitchDisplay::GetTakenCardDesign(int seat) { return kTaken[PitchState::IsSea
 // Each card over the one before it in its row; at East the whole first row
 // over the second.
 int PitchDisplay::GetTakenCardPriority(int seat, int n) {
-  if (!SecondRowBeneath(seat)) return HAND_PRIORITY + n;
+  if (!kTaken[PitchState::IsSeat(seat) ? seat : 0].secondRowBeneath) return HAND_PRIORITY + n;
   return HAND_PRIORITY + (n < TAKEN_ROW ? TAKEN_ROW + n : n - TAKEN_ROW);
 }
 
