@@ -40,7 +40,6 @@ struct Look {
   double Y(double ty) const { return oy + ty * scale; }
 };
 
-bool IsRed(char suit) { return suit == 'H' || suit == 'D'; }
 const char* SuitIcon(char suit) {
   switch (suit) {
     case 'H':
@@ -74,7 +73,7 @@ void Back(Canvas& c, const Look& k, double x, double y) {
 void Face(Canvas& c, const Look& k, double x, double y, const std::string& code) {
   CardEdge(c, k, x, y, Rgb(0xFFFEF8));
   const char rank = code[0], suit = code.size() > 1 ? code[1] : 'S';
-  const Colour ink = IsRed(suit) ? kRed : kInk;
+  const Colour ink = IsRedSuit(SuitIcon(suit)) ? kRed : kInk;
   const std::string label = rank == 'T' ? "10" : std::string(1, rank);
   const double size = std::clamp(k.h * 0.3, 5.0, 14.0);
   const double width = c.Text(label, x + k.w * 0.1, y + size * 0.92, size, Solid(ink), true, 0);
