@@ -11,7 +11,9 @@ North plays (the undo buttons at the left edge disabled meanwhile) and
 another card than South's comes to lie on top of the pile. Once North lays
 out a meld (a few more turns if need be), each covered card of the meld is
 read by the strip the next one leaves (its rank and suit, unlike any other
-card's, the cards a set or a run). South's turn comes back.
+card's, the cards a set or a run). South's turn comes back. Should North
+go out on the way, the hand's results are closed and the next hand is
+played on.
 
 On the way, Options > Game Settings shows the Rummy page with its texts
 short of their frames.
@@ -65,6 +67,10 @@ FLIGHT_PATH = [(20 + 38 + round(475 * t / 20), 30 + 56 + round(388 * t / 20) + d
 MELD_X, MELD_Y = 20, 155
 # The undo-turn button's face at the left edge (84 x 28 from (20, 520)).
 UNDO_TURN = (20 + 42, 520 + 10)
+# The hand's results (336 x 262 from (232, 134)), which wait for their OK
+# (96 x 28 from (445, 360)): the button's gold face either side of its word,
+# along the lower half where the face is deepest.
+STANDINGS_OK = [(x, y) for x in (452, 460, 468, 520, 528, 536) for y in (375, 380)]
 # The options page (515 x 428, centred): the strip left of the Game Options
 # box's right frame line (x 499 in the page) along the box's second line,
 # and the strip between the title's end and the panel's frame (from x 508
@@ -95,8 +101,30 @@ def parchment(c):
 
 
 class Screen(main_navigation_e2e.Screen):
+    # How many hands North ended by going out while the script played.
+    hands_ended = 0
+
     def wait(self, point, test, timeout=15.0):
         return wait_until(lambda: test(self.colour(point)), timeout)
+
+    def standings(self, picture=None):
+        picture = picture or self.shot()
+        return all(gold(self.colour(p, picture)) for p in STANDINGS_OK)
+
+    def close_standings(self):
+        """North can go out on any turn of its own, now and then on its first
+        ones with a deal that happens to suit it: the hand's results then
+        wait for OK (Enter) and the next hand deals. Whether they were shown
+        and closed."""
+        if not self.standings():
+            return False
+        print('North went out: the hand results show, and OK deals the next hand', flush=True)
+        Screen.hands_ended += 1
+        for _ in range(4):
+            self.key('Return')
+            if wait_until(lambda: not self.standings(), 5.0):
+                return True
+        return check(False, "OK closes the hand's results")
 
     def right_edge(self, row, picture=None):
         """The right edge of the row of cards (x and two rows of its bottom
@@ -144,6 +172,7 @@ def draw(screen, timeout):
     be moving at first); whether it came."""
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
+        screen.close_standings()
         screen.click(STOCK)
         if wait_until(lambda: screen.hand_size() == 14, 2.0):
             return True
@@ -151,8 +180,16 @@ def draw(screen, timeout):
 
 
 def game_speed(screen, point, name):
-    """Options > Environment: the game speed's ruler clicked at the point."""
-    check(open_menu(screen, OPTIONS_MENU, ENVIRONMENT_ITEM), 'the Options menu opens')
+    """Options > Environment: the game speed's ruler clicked at the point
+    (once the results of a hand North has just ended are closed: while they
+    show, the menus wait)."""
+    opened = False
+    for _ in range(3):
+        screen.close_standings()
+        opened = open_menu(screen, OPTIONS_MENU, ENVIRONMENT_ITEM)
+        if opened:
+            break
+    check(opened, 'the Options menu opens')
     screen.click(ENVIRONMENT_ITEM)
     check(screen.wait(ENVIRONMENT_PAGE, parchment), 'Options > Environment opens its dialog')
     check(click_until(screen, point, lambda: True), 'the game speed goes to its %s' % name)
@@ -189,6 +226,8 @@ def flown_draw(screen, timeout):
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline and screen.hand_size() != 14:
         wait_until(still, 10.0, 0.0)
+        if screen.close_standings():
+            continue
         if screen.hand_size() == 14:
             break
         flight[0] = False
@@ -303,7 +342,11 @@ def rummy(bin_folder, work):
         game_speed(screen, SPEED_SLOWEST, 'slowest, where every card flies')
         check(flown_draw(screen, 40), "a click on the stock flies a card into South's hand")
         picture = screen.shot('second-turn')
-        check(screen.top_card(picture) != discarded, "North's discard lies on top of the pile")
+        if Screen.hands_ended == 0:
+            check(screen.top_card(picture) != discarded, "North's discard lies on top of the pile")
+        else:
+            # A new hand's pile holds its starter, which may be any card.
+            print("(the hand South discarded in is over: no discard of North's to look for)")
         check(process.poll() is None, 'the program is still running')
 
 
