@@ -114,7 +114,38 @@ class Screen(crazy_e2e.Screen):
                    for x in range(box[0], box[2], 2) for y in range(box[1], box[3], 2))
 
 
+# The game's moves as its debug output tells them: a computer's choice, an
+# ask, cards given, a card drawn from the pond, a book, a refill (the fish
+# that swim all the while are told too, and are not moves).
+MOVES = ('MoveValue', 'asking for cards', ' gives ', 'Removing card', 'Removing four cards', 'refills')
+
+
+def moves_told(program):
+    with open(program.log, errors='replace') as log:
+        return sum(1 for line in log if any(move in line for move in MOVES))
+
+
+def while_playing(program, test, step):
+    """Waits until the test holds while the game moves on. The computers'
+    turns run on as long as their asks succeed, so how long South waits
+    depends on the shuffled pond, and a loaded machine runs the program's
+    ticks two or three times slower; the wait fails once the game has made
+    no move for 30 s (a game that stopped), or after 150 s in all."""
+    end = time.monotonic() + 150
+    moves, since = moves_told(program), time.monotonic()
+    while time.monotonic() < end and time.monotonic() - since < 30:
+        if test():
+            return True
+        now = moves_told(program)
+        if now != moves:
+            moves, since = now, time.monotonic()
+        time.sleep(step)
+    return test()
+
+
 def gofish(bin_folder, work):
+    # The program tells its moves on its debug output (to its log).
+    os.environ['PELLOR_DEBUG_OUTPUT'] = '1'
     with main_navigation_e2e.windowed_program(bin_folder, work, Screen, DEAL) as (program, process, screen):
         if not screen:
             return
@@ -178,7 +209,7 @@ def gofish(bin_folder, work):
             screen.click(SOUTH_BOTTLE)
             return False
 
-        check(wait_until(go_fish, 30.0, 0.3), 'the computers take their turns: a Go Fish')
+        check(while_playing(program, go_fish, 0.3), 'the computers take their turns: a Go Fish')
         screen.shot('computers')
         # The turn comes round to South: his first card rises when clicked.
         # Until then the click does nothing; his bottle is pressed too, in
@@ -188,7 +219,7 @@ def gofish(bin_folder, work):
             screen.click((HAND_X + 8, HAND_ROW))
             return wait_until(lambda: light(screen.colour(RAISED)), 0.8)
 
-        check(wait_until(south_again, 40.0, 0.2), 'the turn comes round to South again')
+        check(while_playing(program, south_again, 0.2), 'the turn comes round to South again')
         screen.shot('south-again')
         leave_after_a_restore(screen)
         check(process.poll() is None, 'the program is still running')
