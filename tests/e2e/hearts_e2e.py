@@ -96,6 +96,9 @@ class Screen(main_navigation_e2e.Screen):
 
 
 def hearts(bin_folder, work):
+    # The program's debug output (its moves and asserts) goes to its log, so
+    # that a table that stops can be told from a slow one afterwards.
+    os.environ['PELLOR_DEBUG_OUTPUT'] = '1'
     with main_navigation_e2e.windowed_program(bin_folder, work, Screen) as (program, process, screen):
         if not screen:
             return
@@ -216,7 +219,8 @@ def hearts(bin_folder, work):
         check(screen.wait(DIALOG, lambda c: not parchment(c)), 'Cancel closes it')
         review_last_trick(screen)
         save_and_restore(screen)
-        standings_after_the_hand(screen)
+        if not standings_after_the_hand(screen):
+            program.explain(process)
         made_face_at_the_table(screen)
         tutorial_from_the_menu(screen)
         face_creator_at_the_table(screen)
@@ -332,13 +336,15 @@ def save_and_restore(screen):
 
 
 def standings_after_the_hand(screen):
-    """The hand played to its end shows the standings; OK goes on."""
-    play_until(screen, lambda p: parchment(screen.colour(STANDINGS, p)), 'the standings show at the end of the hand',
-               60.0)
+    """The hand played to its end shows the standings; OK goes on. Whether
+    they showed."""
+    shown = play_until(screen, lambda p: parchment(screen.colour(STANDINGS, p)),
+                       'the standings show at the end of the hand', 60.0)
     time.sleep(0.5)
     screen.shot('standings')
     screen.key('Return')
     check(screen.wait(STANDINGS, lambda c: not parchment(c)), 'OK closes the standings')
+    return shown
 
 
 # The person's face at the table, chosen from the seeded made faces.

@@ -337,6 +337,14 @@ bool HeartsGame::RestoreState(const uint8_t* buffer, size_t size) {
   if (!ReadSavedState(buffer, size, live, start)) return false;
   m_rState.m_oRecord = live;
   m_rState.m_oHandStart = start;
+  // A game saved while the passed cards were on their way still holds them
+  // in the passers' selections, the exchange not made: it runs again, or the
+  // hand would go on with the cards out of every hand and a stale leader.
+  HeartsStateRecord& r = m_rState.m_oRecord;
+  if (r.passStarted)
+    for (const HeartsSeat& seat : r.seats)
+      for (CardCode card : seat.passSelection)
+        if (card != EMPTY_CARD) r.passStarted = false;
   m_rHooks.SetShowingStandings(false);
   m_rHooks.CueTurn(0);
   return true;

@@ -227,6 +227,68 @@ TEST_F(HeartsTableTest, SaveAndRestoreMidTrickAndADamagedSaveChangesNothing) {
   ASSERT_TRUE(UntilPersonActs());
 }
 
+// A game saved while the passed cards fly to their new hands is restored
+// with the exchange made again: every hand whole, the two of clubs' holder
+// leading, the computers playing on to the person's turn.
+TEST_F(HeartsTableTest, AGameSavedDuringTheExchangeMakesItAgain) {
+  m_poShell->GetUser()->GetSettings().m_nGameSpeed = 5;
+  ASSERT_NE(Enter(), nullptr);
+  ASSERT_TRUE(UntilPersonActs());
+  ASSERT_EQ(heartsState->GetNextToPass(), 0);
+  PersonActs(0);
+  auto exchanging = [this] {
+    return Rec().passStarted && Rec().seats[0].passSelection[0] != EMPTY_CARD && heartsRoom->IsScriptBusy();
+  };
+  ASSERT_TRUE(m_oDriver.RunUntil(exchanging));
+  Frames(10);
+  ASSERT_TRUE(exchanging());
+  std::vector<uint8_t> saved(static_cast<size_t>(heartsRoom->GetSaveStateSize()));
+  heartsRoom->SaveState(saved.data());
+  Frames(10);
+  heartsRoom->RestoreState(saved.data());
+  ASSERT_TRUE(UntilPersonActs());
+  EXPECT_EQ(Log().find("Assert:"), std::string::npos) << Log();
+  EXPECT_EQ(Rec().trickNumber, 1);
+  for (int seat = 0; seat < HEARTS_NUM_PLAYERS; ++seat) {
+    int held = 0;
+    for (CardCode card : Rec().seats[seat].hand) held += card != EMPTY_CARD;
+    EXPECT_EQ(held + (Rec().seats[seat].cardPlayed != EMPTY_CARD), HEARTS_HAND_SIZE) << "seat " << seat;
+    for (CardCode card : Rec().seats[seat].passSelection) EXPECT_EQ(card, EMPTY_CARD) << "seat " << seat;
+  }
+  const int leader = Rec().leader;
+  ASSERT_TRUE(leader >= 0 && leader < HEARTS_NUM_PLAYERS);
+  if (heartsState->GetTwoOfClubsLeads()) {
+    EXPECT_EQ(Rec().seats[leader].cardPlayed, HEARTS_TWO_OF_CLUBS);
+  }
+}
+
+// A game saved at any moment of the computers' play (a card on its way, a
+// trick swept, the deal, the exchange) and restored a moment later plays on
+// to the person's next turn, the rules never asserting.
+class HeartsRestoreAnyMoment : public HeartsTableTest, public testing::WithParamInterface<int> {};
+
+TEST_P(HeartsRestoreAnyMoment, PlaysOnToThePersonsTurn) {
+  m_poShell->GetUser()->GetSettings().m_nGameSpeed = static_cast<uint8_t>(GetParam());
+  ASSERT_NE(Enter(), nullptr);
+  int turn = 0;
+  std::vector<uint8_t> saved(static_cast<size_t>(heartsRoom->GetSaveStateSize()));
+  for (int moment = 0; moment < 600; moment += 5) {
+    SCOPED_TRACE(testing::Message() << "moment " << moment);
+    ASSERT_TRUE(UntilPersonActs());
+    PersonActs(turn++);
+    Frames(moment % 151);
+    heartsRoom->SaveState(saved.data());
+    Frames(moment % 53);
+    const size_t logAt = Log().size();
+    heartsRoom->RestoreState(saved.data());
+    ASSERT_TRUE(UntilPersonActs()) << "trick " << int(Rec().trickNumber) << ", next to play "
+                                   << heartsState->GetNextToPlay();
+    ASSERT_EQ(Log().find("Assert:", logAt), std::string::npos) << Log().substr(logAt, 600);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Speeds, HeartsRestoreAnyMoment, testing::Values(2, 5));
+
 TEST_F(HeartsTableTest, TheSettingsPageRoundTripAndWhatRestarts) {
   ASSERT_NE(Enter(), nullptr);
   heartsState->SetSkillLevel(3);
