@@ -547,6 +547,40 @@ TEST_F(EveryRoomTest, EveryGameRefusesADamagedRestoreWithAMessageAndPlaysOnUntou
   }
 }
 
+// A game saved at any moment of its deal or of the computers' first moves
+// (a card on its way, hands half dealt) and restored a moment later comes to
+// rest as a game does, the rules never asserting: a deal run again starts
+// from empty hands.
+TEST_F(EveryRoomTest, EveryGameSavedDuringItsDealComesToRestWhenRestored) {
+  CardShell* shell = Open();
+  shell->GetUser()->GetSettings().m_nGameSpeed = 3;
+  for (const TableGame& game : kGames) {
+    for (int moment = 5; moment < 400; moment += 23) {
+      SCOPED_TRACE(testing::Message() << game.family << ", saved at frame " << moment);
+      Room* room = EnterWithTexts(shell, game.number);
+      ASSERT_NE(room, nullptr);
+      room->CloseGettingStartedDialog();
+      Frames(moment);
+      const std::vector<uint8_t> saved = SavedNow(room);
+      Frames(moment % 53);
+      const size_t logAt = host::Headless().DebugText().size();
+      room->RestoreState(saved.data());
+      // At rest: the script idle and the state unchanged for two seconds.
+      int still = 0;
+      uint64_t last = GameDriver::StateHash();
+      for (int frame = 0; frame < 6000 && still < 120; ++frame) {
+        Frame();
+        const uint64_t now = GameDriver::StateHash();
+        still = now == last && !room->IsScriptBusy() ? still + 1 : 0;
+        last = now;
+      }
+      EXPECT_EQ(still, 120) << "the restored game never comes to rest";
+      const std::string log = host::Headless().DebugText().substr(logAt);
+      ASSERT_EQ(log.find("Assert:"), std::string::npos) << log.substr(0, 900);
+    }
+  }
+}
+
 // A game restored from a saved game is under way: leaving it for another
 // game asks first, through the one question every game shares (the Games
 // menu's way out), and No keeps the restored game at the table.

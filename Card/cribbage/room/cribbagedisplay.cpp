@@ -915,6 +915,10 @@ bool CribbageDealScript::IsTableReady() { return TheState() && cribbageDisplay; 
 void CribbageDealScript::BeforeDeal() {
   CribbageState* state = TheState();
   CribbageGameState& g = state->gameState;
+  // The deal starts from empty hands: a game saved mid-deal and restored
+  // deals again from the first card, not onto the cards already dealt.
+  for (CribbagePlayerState& player : g.players) ClearCards(player.hand, 10);
+  state->ClearDealtHands();
   if (state->HasNoComputerSeat()) {
     g.players[0].handVisible = g.players[1].handVisible = 0;
   } else {

@@ -67,6 +67,10 @@ void SkatDealScript::DoState() {
     case 1:
       m_nSeat = s.GetForehand();
       m_nPacket = m_nDealt = m_nDeck = 0;
+      // The deal starts from empty hands: a game saved mid-deal and restored
+      // deals again from the first card, not onto the cards already dealt.
+      for (SkatPlayerRecord& seat : s.current.players) ClearCards(seat.hand, SKAT_HAND_SLOTS);
+      s.SetSkat(EMPTY_CARD, EMPTY_CARD);
       SetNextState(2);
       m_rTable.PlaySound(SKAT_SOUND_SHUFFLE, this);
       break;
