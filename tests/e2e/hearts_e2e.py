@@ -240,9 +240,17 @@ STANDINGS = (532, 150)         # the standings' title
 
 
 def hand_size(screen, picture):
-    """How many cards South holds, from the white strip of its hand."""
-    row = [x for x in range(200, 620, 2) if white(screen.colour((x, 500), picture))]
-    return (row[0], max(1, (row[-1] - row[0] - 60) // 20 + 1)) if row else (0, 0)
+    """How many cards South holds, from the white strips of its hand: along
+    the cards' lower edge, and near the top for the last card's right end.
+    The last card's lower right corner holds its turned index, which can
+    reach far enough left to hide that card from the lower strip alone (and
+    South, clicking the cards it counted, would never play it)."""
+    lower = [x for x in range(200, 620, 2) if white(screen.colour((x, 500), picture))]
+    if not lower:
+        return (0, 0)
+    upper = [x for x in range(200, 620, 2) if white(screen.colour((x, 404), picture))]
+    right = max([lower[-1]] + upper[-1:])
+    return (lower[0], max(1, (right - lower[0] - 60) // 20 + 1))
 
 
 def play_until(screen, done, what, timeout=120.0):
