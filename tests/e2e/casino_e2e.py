@@ -1651,15 +1651,13 @@ def table_menus_and_tournament():
             # two or three times, while the player's hand may be a blackjack
             # that asks nothing; so it fails when the cards on the table have
             # not changed for 30 s (a table that stopped), or after 4 minutes.
-            seen = [None, time.monotonic()]
+            seen = [None]
 
             def step():
                 picture = screenshot(work)
                 if done(picture):
                     return True
-                cards = tuple(cards_at(picture, x, y, point, 3) // 10 for point in CARD_POINTS)
-                if cards != seen[0]:
-                    seen[0], seen[1] = cards, time.monotonic()
+                seen[0] = tuple(cards_at(picture, x, y, point, 3) // 10 for point in CARD_POINTS)
                 if dialog(picture, INSURANCE_POINTS):
                     key('n')
                 elif results_shown(picture):
@@ -1667,12 +1665,7 @@ def table_menus_and_tournament():
                 elif not cards_dealt(picture) and not dialog(picture, ACTION_POINTS):
                     click(BET_CIRCLE)
                 return False
-            end = time.monotonic() + 240
-            while time.monotonic() < end and time.monotonic() - seen[1] < 30:
-                if step():
-                    return True
-                time.sleep(0.1)
-            return False
+            return e2elib.wait_while_moving(step, lambda: seen[0], 30, 240)
 
         click(TABLE_10_POINT)
         click(OK_POINT)

@@ -256,6 +256,24 @@ def wait_until(test, timeout=15.0, step=0.1):
     return test()
 
 
+def wait_while_moving(test, progress, stall=30.0, most=150.0, step=0.1):
+    """Waits until the test holds while the game moves on: progress() gives
+    something of the game that changes as it plays (its cards, its moves
+    told). On a loaded machine a game may take long in all, so the wait
+    fails once progress() has given the same for `stall` seconds (a game
+    that stopped), or after `most` seconds in all."""
+    end = time.monotonic() + most
+    last, since = progress(), time.monotonic()
+    while time.monotonic() < end and time.monotonic() - since < stall:
+        if test():
+            return True
+        now = progress()
+        if now != last:
+            last, since = now, time.monotonic()
+        time.sleep(step)
+    return False
+
+
 def steady(test, hold=1.5, timeout=30.0):
     """Waits until the test has held for a while (mid-deal a hand holds as
     many cards as wanted for a moment too)."""

@@ -31,7 +31,7 @@ import hearts_e2e  # noqa: E402
 import main_navigation_e2e  # noqa: E402
 from crazy_e2e import light, parchment  # noqa: E402
 from e2elib import (GETTING_STARTED, GETTING_STARTED_PLAY, check, click_until, games_menu_item,  # noqa: E402
-                    open_menu, run_checks, steady, wait_until)
+                    open_menu, run_checks, steady, wait_until, wait_while_moving)
 
 DEAL = ['GoFishSouthHand=7C 7D 5H 3D 4H', 'GoFishWestHand=8C 8D 9H 9S 10C', 'GoFishNorthHand=5S 5C 5D JD JH',
         'GoFishEastHand=7S QD QH KS KC', 'GoFishDealer=3', 'GoFishDrawPile=QC']
@@ -131,16 +131,7 @@ def while_playing(program, test, step):
     depends on the shuffled pond, and a loaded machine runs the program's
     ticks two or three times slower; the wait fails once the game has made
     no move for 30 s (a game that stopped), or after 150 s in all."""
-    end = time.monotonic() + 150
-    moves, since = moves_told(program), time.monotonic()
-    while time.monotonic() < end and time.monotonic() - since < 30:
-        if test():
-            return True
-        now = moves_told(program)
-        if now != moves:
-            moves, since = now, time.monotonic()
-        time.sleep(step)
-    return test()
+    return wait_while_moving(test, lambda: moves_told(program), 30, 150, step)
 
 
 def gofish(bin_folder, work):

@@ -119,7 +119,7 @@ class Screen(main_navigation_e2e.Screen):
         if not self.standings():
             return False
         print('North went out: the hand results show, and OK deals the next hand', flush=True)
-        Screen.hands_ended += 1
+        self.hands_ended += 1
         for _ in range(4):
             self.key('Return')
             if wait_until(lambda: not self.standings(), 5.0):
@@ -342,7 +342,7 @@ def rummy(bin_folder, work):
         game_speed(screen, SPEED_SLOWEST, 'slowest, where every card flies')
         check(flown_draw(screen, 40), "a click on the stock flies a card into South's hand")
         picture = screen.shot('second-turn')
-        if Screen.hands_ended == 0:
+        if screen.hands_ended == 0:
             check(screen.top_card(picture) != discarded, "North's discard lies on top of the pile")
         else:
             # A new hand's pile holds its starter, which may be any card.
