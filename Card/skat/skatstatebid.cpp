@@ -237,9 +237,13 @@ int SkatState::GetGameValue(std::string* text) const {
   const int base = GetBaseValue(current.contract);
   const int value = level * base;
   if (text) {
+    // The sum first ("2 x 9 = 18"), then where its two numbers come from.
     details += Text("SID_SKAT_TIMES_FORMAT", {Text(GetContractName(current.contract)).c_str(),
                                               std::to_string(base).c_str()});
-    *text = Text("SID_SKAT_GAMEWORTH_FORMAT", {std::to_string(value).c_str()}) + " " + details;
+    const std::string product = Text("SID_SKAT_PRODUCT_FORMAT", {std::to_string(level).c_str(),
+                                                                 std::to_string(base).c_str(),
+                                                                 std::to_string(value).c_str()});
+    *text = Text("SID_SKAT_GAMEWORTH_FORMAT", {product.c_str()}) + " " + details;
   }
   return value;
 }

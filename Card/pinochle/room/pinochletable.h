@@ -7,6 +7,7 @@
 #pragma once
 
 #include "Card/carddisplay.h"
+#include "Card/pinochle/pinochlegame.h"
 #include "kivlib/kivobject.h"
 
 class PinHumanBiddingDialog;
@@ -68,6 +69,10 @@ class PinochleTable : public kivObject {
   // longer moving and the room script is cued.
   void Sync();
   void StopMotions();
+  // Where a card's picture stands: at the card's place, or, chosen for a
+  // meld (or shown as part of one) in its owner's hand, raised out of the
+  // hand toward the middle of the table, as the meld box's words say.
+  static PinochleSpot GetShownPlace(const PinochleCard& card);
   // After new card fronts or backs.
   void RefreshCards();
   void ShowButton(int id, bool show);

@@ -1,5 +1,6 @@
 #include "Card/skat/room/skatreview.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 
@@ -107,7 +108,18 @@ void SkatReviewTricksDialog::ButtonClicked(int id) {
   CardReviewDialog::ButtonClicked(id);
 }
 
+void SkatReviewTricksDialog::HandCardClicked(CardReviewCardDisplay* display) {
+  const SkatState* s = State();
+  if (s && s->GetConceder() >= 0) return;
+  CardReviewDialog::HandCardClicked(display);
+}
+
 int SkatReviewTricksDialog::GetTrickInPlay() const { return State()->GetTrickNumber(); }
+
+int SkatReviewTricksDialog::GetLastReviewTrick() const {
+  const SkatState* s = State();
+  return s ? std::clamp(s->GetTrickNumber() - 1, 1, SKAT_HAND_SIZE) : 1;
+}
 
 CardCode SkatReviewTricksDialog::Played(const SkatState& s, int t, int seat) {
   if (t < 1 || t > SKAT_HAND_SIZE || !IsSkatSeat(seat)) return EMPTY_CARD;

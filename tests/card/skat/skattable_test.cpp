@@ -932,11 +932,18 @@ TEST_F(SkatTableInputTest, ScoreBoxWrapsALongResultLine) {
   SkatScoreDialog* box = Display().GetScoreDialog();
   box->Open();
   int wrapped = 0;
-  for (int i = 0; i + 1 < SkatScoreDialog::LINES; ++i) {
+  kivText* above = nullptr;
+  for (int i = 0; i < SkatScoreDialog::LINES; ++i) {
     kivText* line = box->GetLine(i);
+    if (!line->IsShown()) continue;
     EXPECT_GE(line->GetHeight(), line->GetWrappedHeight()) << i;
-    EXPECT_GE(box->GetLine(i + 1)->GetY(), line->GetY() + line->GetHeight()) << i;
-    wrapped += line->GetHeight() > SkatScoreDialog::LINE_HEIGHT;
+    if (above) {
+      EXPECT_GE(line->GetY(), above->GetY() + above->GetHeight()) << i;
+    }
+    // A line of one sentence that the box's width breaks.
+    wrapped += line->GetWrappedHeight() > SkatScoreDialog::LINE_HEIGHT &&
+               std::string(line->GetText()).find('\n') == std::string::npos;
+    above = line;
   }
   EXPECT_GT(wrapped, 0) << "no line was long enough to wrap";
   box->Hide();
@@ -1254,6 +1261,16 @@ TEST_F(SkatTableInputTest, ScoreSheetLinesOfEveryKindOfHand) {
       bottom = line->GetY() + line->GetHeight();
     }
     EXPECT_GT(bottom, 0) << kind;
+    // Rows by what a line tells, however short it is: a Ramsch's loser
+    // two, a game's points taken two and its bid one.
+    const int row = SkatScoreDialog::LINE_HEIGHT;
+    if (kind == Ramsch) {
+      EXPECT_EQ(box->GetLine(4)->GetHeight(), 2 * row);
+    }
+    if (kind == Suit) {
+      EXPECT_EQ(box->GetLine(1)->GetHeight(), 2 * row);
+      EXPECT_EQ(box->GetLine(static_cast<int>(lines.size()) - 2)->GetHeight(), row);
+    }
     box->Hide();
     s.SetConceder(-1);
     s.SetRamschStage(RAMSCH_GS_NONE);
