@@ -248,6 +248,17 @@ int SkatState::GetGameValue(std::string* text) const {
   return value;
 }
 
+int SkatState::GetDeclaredValue(int p, int contract, bool hand, int announcements, bool includeSkat) const {
+  // The announcement bits: 1 Schneider, 2 Schwarz, 4 open.
+  if (contract == SKATCT_NULL) return GetNullValue(hand, (announcements & 4) != 0);
+  if (!ASSERT_HELD(contract >= SKATCT_CLUBS && contract <= SKATCT_GRAND)) return 0;
+  // Schneider announced counts twice (made and announced), Schwarz
+  // announced twice more, open once.
+  const int levels = CountMatadors(p, contract, includeSkat) + 1 + (hand ? 1 : 0) + ((announcements & 1) ? 2 : 0) +
+                     ((announcements & 2) ? 2 : 0) + ((announcements & 4) ? 1 : 0);
+  return levels * GetBaseValue(contract);
+}
+
 bool SkatState::IsBidMade(std::string* valueText, std::string* bidText, const char* humanName) const {
   const int value = GetGameValue(valueText);
   if (bidText) {

@@ -568,7 +568,8 @@ void SkatScoreDisplay::Init() {
     m_apScores[row] = main->AddText(nullptr, -1, "", TEXT_FONT, 34, 14, X + 99, y, 10, JUSTIFY_RIGHT, -1);
     m_apPoints[row] = main->AddText(nullptr, -1, "", TEXT_FONT, 34, 14, X + 136, y, 10, JUSTIFY_RIGHT, -1);
   }
-  m_poHand = main->AddText(nullptr, -1, "", TEXT_FONT, 162, 14, X + 8, Y + 81, 10, JUSTIFY_LEFT, -1);
+  // Centred under the rows, clear of the panel's frame.
+  m_poHand = main->AddText(nullptr, -1, "", TEXT_FONT, 162, 14, X + 8, Y + 81, 10, JUSTIFY_CENTER, -1);
   // Each heading stands right-aligned over its column of numbers, so that
   // "Score:" ends before "Pts:" begins.
   m_poPointsHeader = main->AddText(nullptr, -1, GetString("SID_SKAT_POINTSTAKEN_COLON"), TEXT_FONT, 34, 14, X + 136,

@@ -51,8 +51,11 @@ void ShowAt(kivFeature* feature, kivPoint at) {
 // ---------------------------------------------------------------------------
 // One seat of the review.
 
-// A conceded hand shows no trick; else each trick card has its card points.
-void SkatReviewTricksPlayer::UpdateExtras(bool, int t, bool) {
+// A conceded hand shows no trick; else each trick card has its card points:
+// beside the card in the whole hand's review, under the seat's name in the
+// last trick's, where the three cards lie over each other and a plate on a
+// card would hide another's corner.
+void SkatReviewTricksPlayer::UpdateExtras(bool lastTrickOnly, int t, bool) {
   const SkatState* s = State();
   CardReviewCardDisplay* card = GetTrickCard();
   if (!IsSkatSeat(m_nSeat)) {
@@ -62,10 +65,15 @@ void SkatReviewTricksPlayer::UpdateExtras(bool, int t, bool) {
     return;
   }
   if (s && s->GetConceder() >= 0) card->Hide();
-  if (t < 1 || !card->IsShown())
+  const int points = SkatState::GetCardPoints(GetRank(card->GetCard()));
+  if (t < 1 || !card->IsShown()) {
     HidePoints();
-  else
-    ShowTrickCardPoints(SkatState::GetCardPoints(GetRank(card->GetCard())));
+  } else if (lastTrickOnly) {
+    kivView* name = GetNamePlate();
+    ShowPoints(points, {name->GetX() + (name->GetWidth() - PLATE_WIDTH) / 2, name->GetY() + name->GetHeight() + 2});
+  } else {
+    ShowTrickCardPoints(points);
+  }
 }
 
 // ---------------------------------------------------------------------------
@@ -112,6 +120,10 @@ void SkatReviewTricksDialog::HandCardClicked(CardReviewCardDisplay* display) {
   const SkatState* s = State();
   if (s && s->GetConceder() >= 0) return;
   CardReviewDialog::HandCardClicked(display);
+}
+
+const char* SkatReviewTricksDialog::GetPlayerName(int seat) const {
+  return IsSkatSeat(seat) ? CardReviewDialog::GetPlayerName(seat) : nullptr;
 }
 
 int SkatReviewTricksDialog::GetTrickInPlay() const { return State()->GetTrickNumber(); }

@@ -55,6 +55,8 @@ class SkatReviewTricksDialog : public CardReviewDialog {
   CardCode GetTrickCard(int t, int seat) const override;
   int DescribeTrick(int t, std::string& text) override;
   int GetTrickOfCard(CardCode card, bool reportMissing) const override;
+  // Nobody sits North.
+  const char* GetPlayerName(int seat) const override;
   int GetHand(int seat, int t, CardCode* cards) const override;
   // The last trick taken: a null lost early or a broken Schwarz ends the
   // hand before its tenth.
