@@ -779,8 +779,8 @@ int SkatAI::GetDeclaredValue(int contract) const {
 // grand with two jacks or more; else any suit, a grand, a null.
 int SkatAI::ChooseGameWorthTheBid() {
   const int bid = m_rState.GetBid();
-  const bool grand = GetDeclaredValue(SKATCT_GRAND) >= bid;
-  const bool null = GetDeclaredValue(SKATCT_NULL) >= bid;
+  const bool grandWorth = GetDeclaredValue(SKATCT_GRAND) >= bid;
+  const bool nullWorth = GetDeclaredValue(SKATCT_NULL) >= bid;
   int suitContract = SKATCT_NONE, trumps = 0;
   double strength = 0;
   for (int suit : kSuits) {
@@ -794,13 +794,13 @@ int SkatAI::ChooseGameWorthTheBid() {
       strength = f;
     }
   }
-  if (grand && ShouldPlayGrand()) return SKATCT_GRAND;
-  if (null && IsNullCandidate()) return SKATCT_NULL;
+  if (grandWorth && ShouldPlayGrand()) return SKATCT_GRAND;
+  if (nullWorth && IsNullCandidate()) return SKATCT_NULL;
   if (suitContract != SKATCT_NONE && trumps >= 5) return suitContract;
-  if (grand && Jacks() >= 2) return SKATCT_GRAND;
+  if (grandWorth && Jacks() >= 2) return SKATCT_GRAND;
   if (suitContract != SKATCT_NONE) return suitContract;
-  if (grand) return SKATCT_GRAND;
-  return null ? SKATCT_NULL : SKATCT_NONE;
+  if (grandWorth) return SKATCT_GRAND;
+  return nullWorth ? SKATCT_NULL : SKATCT_NONE;
 }
 
 int SkatAI::DecideAnnouncement(int player, int skill) {

@@ -132,6 +132,10 @@ REVIEW_POINT = (19 + 600, 8 + 420)
 # game shows South's bid.
 TWO_HAND_BOX = (272 + 244, 188 + 110)
 TWO_HAND_DONE = (272 + 95 + 43, 188 + 130 + 14)
+# A point of a message box left of the two-hand meld box, and a row above
+# the tops of South's fan (y 394) that a raised card reaches.
+TWO_HAND_REFUSAL = (210, 300)
+TWO_HAND_RAISED_ROW = 388
 SOUTH_BALLOON = (628 + 2, 398 + 2, 121, 16)
 # North's meld column in the two-hand game (its first group's cards, 75
 # wide from x 155, from y 10 down), and the balloon's fill.
@@ -174,19 +178,20 @@ class Screen(spades_e2e.Screen):
                    if sum(self.colour((x, y), picture)) < 300)
 
     def star_seats(self, picture=None):
-        """The table positions whose plaque shows the dealer's star: a gold
-        star on a white disc."""
+        """The table positions whose plaque shows the dealer's star: a solid
+        gold star on a white disc (a comment button's gold ring round its
+        pale disc is no star)."""
         picture = picture or self.shot()
 
         def gold(c):
             return c[0] > 180 and c[2] < 100 and c[0] - c[2] > 120
 
         def star(x0, y0):
-            centre = sum(gold(self.colour((x, y), picture)) for x in range(x0 + 4, x0 + 10)
-                         for y in range(y0 + 4, y0 + 10))
+            body = sum(gold(self.colour((x, y), picture)) for x in range(x0 + 5, x0 + 9)
+                       for y in range(y0 + 5, y0 + 9))
             disc = sum(min(self.colour((x, y), picture)) > 225 for x in range(x0, x0 + 14)
                        for y in range(y0, y0 + 14))
-            return centre >= 12 and disc >= 40
+            return body >= 13 and disc >= 40
 
         return [seat for seat, (x0, y0, width, height) in enumerate(TAG_ROWS)
                 if any(star(x, y) for x in range(x0, x0 + width - 13) for y in range(y0, y0 + height - 13))]
@@ -403,9 +408,10 @@ def two_hand(bin_folder, work):
     """The two-hand game, a program of its own (its pack and dealer fixed):
     Games > Pinochle > Two Players; North deals, South leads the ace of
     hearts by a right click and takes the trick (North holds no trump); the
-    meld box asks for South's meld, clicks raise the king and queen of
-    hearts, Done melds them, and South's balloon gives the meld beside the
-    score."""
+    meld box asks for South's meld; the ace of spades and king of hearts
+    raised, Done refuses them with a word; clicks raise the king and queen of
+    hearts out of the fan, Done melds them, and South's balloon gives the
+    meld beside the score."""
     with main_navigation_e2e.windowed_program(bin_folder, work, Screen, TWO_HAND_SETTINGS) as (program, process, screen):
         if not screen:
             return
@@ -452,10 +458,25 @@ def two_hand_meld(screen):
     check(led, 'a right click leads the ace of hearts')
     if not check(wait_until(lambda: screen.dialog(TWO_HAND_BOX), 20.0), "South takes the trick: the meld box asks for South's meld"):
         return
+    # The ace of spades and the king of hearts make no meld: Done says so,
+    # Enter closes the word, and the box still asks for the meld.
+    for k in (1, 5):
+        screen.click((262 + 20 * (k - 1) + 8, CARD_Y))
+        time.sleep(0.2)
+    screen.click(TWO_HAND_DONE)
+    if check(wait_until(lambda: parchment(screen.colour(TWO_HAND_REFUSAL)), 10.0),
+             'a raised pair that makes no meld is refused with a word'):
+        screen.shot('two-hand-refused')
+        screen.key('Return')
+        check(wait_until(lambda: not parchment(screen.colour(TWO_HAND_REFUSAL)), 5.0) and
+              screen.dialog(TWO_HAND_BOX), 'Enter closes it and the box still asks for the meld')
     for k in (5, 6):
         screen.click((262 + 20 * (k - 1) + 8, CARD_Y))
         time.sleep(0.2)
     picture = screen.shot('two-hand-raised')
+    felt = screen.colour((262 + 8, TWO_HAND_RAISED_ROW), picture)
+    check(all(not near(screen.colour((262 + 20 * (k - 1) + 8, TWO_HAND_RAISED_ROW), picture), felt, 60)
+              for k in (5, 6)), 'the king and queen stand raised out of the fan')
     screen.click(TWO_HAND_DONE)
     check(wait_until(lambda: not screen.dialog(TWO_HAND_BOX), 10.0), 'Done melds and closes the box')
     check(wait_until(lambda: screen.ink(SOUTH_BALLOON) > score + 20, 10.0),
@@ -508,6 +529,8 @@ def dealer_moves(bin_folder, work):
         faster_game(screen)
         check(wait_until(lambda: screen.dialog(BIDDING) or screen.dialog(MELD_BOX) or screen.dialog(TRUMP), 30.0),
               'the first hand is dealt')
+        # Looked for while the computers' hands lie face down: a face card
+        # shown in a meld could look like the star.
         first = screen.star_seats()
         screen.shot('first-dealer')
         if not check(len(first) == 1, "the dealer's star stands on one plaque alone (%s)" % first):
@@ -523,7 +546,6 @@ def dealer_moves(bin_folder, work):
             wait_until(lambda: screen.dialog(MELD_BOX) or screen.dialog(BIDDING) or screen.dialog(TRUMP), 2.0)
         if not check(screen.dialog(MELD_BOX), 'the auction ends and the meld box opens for South'):
             return
-        check(wait_until(lambda: screen.star_seats() == first, 5.0), 'the star stays through the auction')
         screen.click(DONE_BUTTON)
         check(click_until(screen, ADD_BUTTON, lambda: not screen.dialog(MELD_BOX), tries=10, wait=2.0),
               'Done melds nothing, and OK closes the box once every seat has melded')

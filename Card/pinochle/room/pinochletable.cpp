@@ -43,8 +43,8 @@ constexpr int BID_POINTS[2][2] = {{108, 21}, {108, 61}};
 
 PinochleGame* Game() { return roomPinochle ? roomPinochle->GetGame() : nullptr; }
 
+// How far a card chosen for a meld stands out of its hand.
 constexpr int MELD_RAISE = 13;
-
 
 kivView* MakeView(int32_t view, int x, int y, int priority) {
   auto* v = new kivView;
