@@ -172,10 +172,15 @@ int SkatReviewTricksDialog::DescribeTrick(int t, std::string& text) {
   };
   text = line("SID_SKAT_LEADER_FORMAT", leader) + "\n" + line("SID_SKAT_WINNER_FORMAT", winner) + "\n" +
          FillTextFields(GetString("SID_SKAT_TRICKVALUE_FORMAT"), {std::to_string(points).c_str()});
+  // A line more for each Kontra or Re said in the trick.
+  auto add = [&](const char* key, int seat) {
+    text += '\n';
+    text += line(key, seat);
+  };
   const int declarer = s.GetDeclarer();
   for (int seat = 0; seat < SKAT_NUM_PLAYERS; ++seat)
-    if (seat != declarer && s.GetKontraTrick(seat) == t) text += "\n" + line("SID_SKAT_KONTRASAID_FORMAT", seat);
-  if (IsSkatSeat(declarer) && s.GetKontraTrick(declarer) == t) text += "\n" + line("SID_SKAT_RESAID_FORMAT", declarer);
+    if (seat != declarer && s.GetKontraTrick(seat) == t) add("SID_SKAT_KONTRASAID_FORMAT", seat);
+  if (IsSkatSeat(declarer) && s.GetKontraTrick(declarer) == t) add("SID_SKAT_RESAID_FORMAT", declarer);
   return winner;
 }
 
