@@ -397,6 +397,8 @@ TEST_F(GGameTest, TheLevelsLineStandsClearOfTheCardsBelowIt) {
   // Levels 1 to 4: Klondike, Hill Climb, Thirteens and Best 21.
   for (int32_t level = 1; level <= 4; ++level) {
     SCOPED_TRACE("level " + std::to_string(level));
+    // The cards go straight to their places.
+    G().GetSettings().effectsOn = 0;
     Deal(level);
     Frame();
     int32_t stock = 0;
