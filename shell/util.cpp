@@ -58,3 +58,9 @@ std::string ClaimNumberedFile(const char* pattern, int first, int last, std::str
   }
   return {};
 }
+
+std::string FreeAsideName(const std::string& path) {
+  std::string aside = path + ".damaged";
+  for (int n = 2; host::PathExists(aside); ++n) aside = path + ".damaged" + std::to_string(n);
+  return aside;
+}

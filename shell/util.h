@@ -18,3 +18,7 @@ void InstallShellServices();
 // is never written over. Empty when none could be made (all taken, or an
 // error other than an existing file).
 std::string ClaimNumberedFile(const char* pattern, int first, int last, std::string (*pathOf)(const char* name));
+
+// The first of "<path>.damaged", "<path>.damaged2", … that is not there: where
+// a damaged file (or a folder in a file's place) is set aside.
+std::string FreeAsideName(const std::string& path);
