@@ -3,6 +3,7 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -563,8 +564,9 @@ bool LoginDialog::CreatePlayer() {
   // cannot be read is never written over.
   const std::string file = ClaimNumberedFile("user%d.log", 0, MAX_PLAYERS - 1, nullptr);
   if (file.empty()) {
+    const host::WriteFailure why = host::WriteFailureOf(errno);
     delete player;
-    ShowMessageBox(GetString("SID_SHELL_PROFILESAVEFAILED"), GetString("SID_SHELL_PROFILESAVEFAILED_TITLE"), 0);
+    TellNotSaved(GetString("SID_SHELL_PROFILESAVEFAILED"), why, "SID_SHELL_PROFILESAVEFAILED_TITLE");
     return false;
   }
   std::snprintf(m_szNewProfileFile, sizeof m_szNewProfileFile, "%s", file.c_str());

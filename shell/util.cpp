@@ -54,7 +54,11 @@ std::string ClaimNumberedFile(const char* pattern, int first, int last, std::str
       return name;
     }
     // Anything already there (a folder too) is taken.
-    if (errno != EEXIST && !host::PathExists(path)) return {};
+    const int error = errno;
+    if (error != EEXIST && !host::PathExists(path)) {
+      errno = error;
+      return {};
+    }
   }
   return {};
 }
