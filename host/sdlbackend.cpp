@@ -584,6 +584,15 @@ void SdlBackend::Present(const uint8_t* pixels, int32_t width, int32_t height, i
   }
 }
 
+void SdlBackend::FramesDrawn(uint32_t frames) {
+  if (!m_pFrameCount) m_pFrameCount = std::make_unique<FrameCount>(FrameCountFolder(), program_invocation_short_name);
+  if (!m_pFrameCount->IsOn()) return;
+  // Counted once on the screen: a check that has seen the count move on
+  // sees what those frames drew.
+  ShowPicture();
+  m_pFrameCount->Add(frames);
+}
+
 void SdlBackend::SetCursorVisible(bool visible) {
   if (m_bVideo) SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
 }
