@@ -156,6 +156,7 @@ void PinochleGame::SetUp() {
   meldMode = 0;
   HideScoreBoard();
   m_rHooks.EnableMenuItem(100054, false);
+  m_rHooks.LoadTutorialTopics();
 }
 
 void PinochleGame::NewGame() {
