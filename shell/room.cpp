@@ -513,7 +513,7 @@ int Room::CheckTutorialStep(int key) {
 
 void Room::ShowHint(int, int, int, int, int, int) {}
 void Room::OnRoomSpareB(int) {}
-int Room::GetHintValue(kivFeature*, int, int) { return 0; }
+int Room::GetHintValue(kivFeature*, int*, int) { return 0; }
 int Room::GetRoomSpare(int) { return 0; }
 int Room::GetHintTarget(int) { return 0; }
 

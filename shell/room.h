@@ -260,7 +260,10 @@ class Room : public kivRoom {
   virtual int CheckTutorialStep(int key);
   virtual void ShowHint(int a, int b, int c, int d, int e, int f);
   virtual void OnRoomSpareB(int a);
-  virtual int GetHintValue(kivFeature* feature, int a, int b);
+  // The hover help id of the feature under the pointer (0: none). A feature
+  // with a second help id writes it to secondId (when given); otherwise
+  // secondId is left as the caller set it.
+  virtual int GetHintValue(kivFeature* feature, int* secondId, int b);
   virtual int GetRoomSpare(int a);
   virtual int GetHintTarget(int seat);
 

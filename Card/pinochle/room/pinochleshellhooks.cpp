@@ -5,6 +5,7 @@
 
 #include "Card/cardfaceindex.h"
 #include "Card/cardroomscript.h"
+#include "Card/cardtutorial.h"
 #include "Card/pinochle/pinochlegame.h"
 #include "Card/pinochle/room/pinochleroom.h"
 #include "Card/pinochle/room/pinochletable.h"
@@ -87,6 +88,8 @@ void ShellPinochleHooks::EnableSaveMenuItem(bool on) { m_rRoom.EnableSaveMenuIte
 
 // The last trick's review is offered by the menu and the table's button
 // together.
+void ShellPinochleHooks::LoadTutorialTopics() { LoadCardTutorialTopics(0, "SID_PINOCHLE_PINOCHLE", "SID_PINOCHLE"); }
+
 void ShellPinochleHooks::EnableMenuItem(int id, bool on) {
   m_rRoom.EnableMenuItem(id, on);
   if (id != PINOCHLE_REVIEW_MENU_ITEM) return;

@@ -273,7 +273,12 @@ void PinochleTable::SyncScoreBoard(PinochleGame& game) {
   const bool shown = game.scoreBoardShown;
   ShowOrHide(m_poScore, shown);
   for (int team = 0; team < 2; ++team) {
-    SetText(m_apNames[team], game.teamNames[team]);
+    const std::string* names = game.teamNames[team];
+    if (names[0] != m_aShownNames[team][0] || names[1] != m_aShownNames[team][1]) {
+      m_aShownNames[team][0] = names[0];
+      m_aShownNames[team][1] = names[1];
+      if (Shell* shell = GetShell()) shell->FormatPartnerNames(names[0].c_str(), names[1].c_str(), m_apNames[team]);
+    }
     SetText(m_apTotals[team], game.teamTotals[team]);
     ShowOrHide(m_apNames[team], shown);
     ShowOrHide(m_apTotals[team], shown);

@@ -6,6 +6,8 @@
 // play areas. The person's mouse on a card goes to the game's card input.
 #pragma once
 
+#include <string>
+
 #include "Card/carddisplay.h"
 #include "Card/pinochle/pinochlegame.h"
 #include "kivlib/kivobject.h"
@@ -117,6 +119,8 @@ class PinochleTable : public kivObject {
   kivView* m_poCaption = nullptr;
   kivView* m_poScore = nullptr;
   kivText* m_apNames[2] = {};
+  // The partners' names the labels were last given.
+  std::string m_aShownNames[2][2];
   kivText* m_apTotals[2] = {};
   kivRect* m_poNameFrame = nullptr;
   kivRect* m_poTotalFrame = nullptr;

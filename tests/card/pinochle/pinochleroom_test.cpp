@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -255,7 +256,9 @@ TEST_F(PinochleRoomTest, TheScoreBoardFramesTheBidWinnerOnceTrumpIsNamed) {
   PinochleGame& g = Game();
   Table().Sync();
   ASSERT_FALSE(Table().GetScoreBoard()->IsHidden());
-  EXPECT_EQ(std::string(Table().GetTeamName(0)->GetText()), g.teamNames[0]);
+  const std::string label = Table().GetTeamName(0)->GetText();
+  EXPECT_NE(label.find(g.teamNames[0][0]), std::string::npos) << label;
+  EXPECT_NE(label.find(g.teamNames[0][1]), std::string::npos) << label;
   EXPECT_FALSE(Table().GetNameFrame()->IsHidden());
   EXPECT_FALSE(Table().GetTotalFrame()->IsHidden());
   EXPECT_EQ(std::string(Table().GetBidAmount()->GetText()), std::to_string(g.highBid));
@@ -265,6 +268,36 @@ TEST_F(PinochleRoomTest, TheScoreBoardFramesTheBidWinnerOnceTrumpIsNamed) {
   EXPECT_GE(Table().GetScoreBoard()->GetY(), 0) << "the board's frame shows whole";
   EXPECT_FALSE(Table().GetTrumpIndicator()->IsHidden());
   EXPECT_EQ(Table().GetTrumpIndicator()->GetView(), PINOCHLE_TRUMP_VIEW + g.trumpSuit - 1);
+}
+
+// Each side's label on the board joins its partners with the string table's
+// joiner, on two lines that stay inside the label's box: with long names the
+// joiner goes down to the second name.
+TEST_F(PinochleRoomTest, TheBoardJoinsLongPartnerNamesInsideTheLabel) {
+  SetAllComputerMode(true);
+  ASSERT_NE(Enter(PGT_TEAMAUCTION, 0), nullptr);
+  // Each first name alone fits a line, but not with the joiner after it.
+  const char* const names[4] = {"Christabel Ann", "Maximilian Fox", "Bartholomew", "Maximilianus"};
+  for (int seat = 0; seat < 4; ++seat) {
+    Player* player = m_poShell->GetPlayer(seat);
+    ASSERT_NE(player, nullptr) << seat;
+    std::snprintf(player->GetSettings().m_szName, sizeof player->GetSettings().m_szName, "%s", names[seat]);
+  }
+  Game().ShowScores();
+  Table().Sync();
+  const std::string joiner = GetString("SID_GENERIC_AMPERSAND");
+  ASSERT_FALSE(joiner.empty());
+  for (int team = 0; team < 2; ++team) {
+    kivText* label = Table().GetTeamName(team);
+    ASSERT_FALSE(label->IsHidden()) << team;
+    EXPECT_EQ(label->GetWidth(), 90);
+    const std::string text = label->GetText();
+    EXPECT_EQ(text, std::string(names[team]) + "\n" + joiner + " " + names[team + 2]) << team;
+    // Each line fits the width, and both lines the height.
+    for (const std::string& line : {std::string(names[team]), joiner + " " + names[team + 2]})
+      EXPECT_LE(label->GetTextWidth(line.c_str()), label->GetWidth()) << line;
+    EXPECT_LE(label->GetWrappedHeight(), label->GetHeight()) << text;
+  }
 }
 
 // A save in the middle of a hand comes back as the same table with the same
