@@ -29,6 +29,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import e2elib  # noqa: E402
 import main_navigation_e2e  # noqa: E402
 import spades_e2e  # noqa: E402
 from e2elib import (GETTING_STARTED, GETTING_STARTED_PLAY, check, click_until, games_menu_item,  # noqa: E402
@@ -279,16 +280,16 @@ def pinochle(bin_folder, work):
         check(wait_until(lambda: screen.dialog(MELD_BOX), 20.0), 'the meld box opens for South')
         screen.shot('meld-box')
         screen.click(KING_OF_HEARTS)
-        time.sleep(0.2)
+        e2elib.pause(0.2)
         screen.click(QUEEN_OF_HEARTS)
-        time.sleep(0.2)
+        e2elib.pause(0.2)
         screen.shot('raised')
         screen.click(ADD_BUTTON)
-        time.sleep(0.5)
+        e2elib.pause(0.5)
         screen.shot('added')
         check(not screen.message(), 'the raised king and queen make a meld')
         screen.click(DONE_BUTTON)
-        time.sleep(0.5)
+        e2elib.pause(0.5)
         screen.shot('review')
         closed = click_until(screen, ADD_BUTTON, lambda: not screen.dialog(MELD_BOX), tries=10, wait=2.0)
         check(closed, 'OK closes the meld box once every seat has melded')
@@ -392,7 +393,7 @@ def two_hand_meld(screen):
         return
     for k in (5, 6):
         screen.click((262 + 20 * (k - 1) + 8, CARD_Y))
-        time.sleep(0.2)
+        e2elib.pause(0.2)
     picture = screen.shot('two-hand-raised')
     screen.click(TWO_HAND_DONE)
     check(wait_until(lambda: not screen.dialog(TWO_HAND_BOX), 10.0), 'Done melds and closes the box')

@@ -75,8 +75,25 @@ for test in listed:
                   'cwd': props.get('WORKING_DIRECTORY') or os.getcwd(),
                   'timeout': float(props.get('TIMEOUT', 1500)) * factor})
 print('%d scripts, %d copies, %d rounds, on cores %s with a busy loop on each; results in %s'
-      % (len(tests), copies, rounds, cores, results), flush=True)
+      ' (load average at the start: %.1f %.1f %.1f)'
+      % ((len(tests), copies, rounds, cores, results) + os.getloadavg()), flush=True)
 
+def core_times():
+    """(busy, all) jiffies of the cores the runs are pinned to."""
+    wanted = {'cpu' + c for c in cores.split(',')}
+    busy = total = 0
+    with open('/proc/stat') as f:
+        for line in f:
+            fields = line.split()
+            if fields and fields[0] in wanted:
+                numbers = [int(n) for n in fields[1:]]
+                idle = numbers[3] + numbers[4]
+                busy += sum(numbers) - idle
+                total += sum(numbers)
+    return busy, total
+
+
+cores_at_start = core_times()
 lock = threading.Lock()
 outcomes = []   # (copy, round, name, passed, seconds, folder)
 started = time.monotonic()
@@ -128,11 +145,14 @@ for t in threads:
     t.join()
 
 failed = [o for o in outcomes if not o[3]]
-print('\n%d runs in %.0f s: %d failed' % (len(outcomes), time.monotonic() - started, len(failed)))
+print('\n%d runs in %.0f s: %d failed (load average at the end: %.1f %.1f %.1f)'
+      % ((len(outcomes), time.monotonic() - started, len(failed)) + os.getloadavg()))
 per_round = {}
 for copy, round_, name, passed, seconds, folder in outcomes:
     per_round.setdefault((copy, round_), 0.0)
     per_round[(copy, round_)] += seconds
+busy, total = (a - b for a, b in zip(core_times(), cores_at_start))
+print('cores %s busy %.0f%% of the time' % (cores, 100.0 * busy / max(total, 1)))
 for (copy, round_), seconds in sorted(per_round.items()):
     print('  copy %d round %d: %.0f s' % (copy, round_, seconds))
 for copy, round_, name, passed, seconds, folder in failed:
