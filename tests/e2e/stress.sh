@@ -10,8 +10,9 @@
 #   e.g. tests/e2e/stress.sh 3 5 0,1
 #
 # The build is ./build (PELLOR_STRESS_BUILD names another). Every copy runs
-# the scripts one after another, each copy from another place in the list so
-# that the long ones are not all under way at once; the copies share no state:
+# the scripts one after another (in PELLOR_STRESS_CHAINS chains side by side,
+# 1 unless set), each copy from another place in the list so that the long
+# ones are not all under way at once; the copies share no state:
 # each run has its own temporary folder (its data folders, its install prefix
 # and manifest), its own display and its own folder of failure screenshots.
 # A run is ended after its CTest time limit times PELLOR_STRESS_TIME_FACTOR
@@ -59,6 +60,7 @@ import time
 
 tests_file, results, copies, rounds, cores = sys.argv[1], sys.argv[2], int(sys.argv[3]), int(sys.argv[4]), sys.argv[5]
 factor = float(os.environ.get('PELLOR_STRESS_TIME_FACTOR', '3'))
+chains = int(os.environ.get('PELLOR_STRESS_CHAINS', '1'))
 with open(tests_file) as f:
     listed = json.load(f)['tests']
 
@@ -74,9 +76,9 @@ for test in listed:
     tests.append({'name': test['name'], 'command': test['command'], 'env': env,
                   'cwd': props.get('WORKING_DIRECTORY') or os.getcwd(),
                   'timeout': float(props.get('TIMEOUT', 1500)) * factor})
-print('%d scripts, %d copies, %d rounds, on cores %s with a busy loop on each; results in %s'
+print('%d scripts, %d copies of %d chain(s), %d rounds, on cores %s with a busy loop on each; results in %s'
       ' (load average at the start: %.1f %.1f %.1f)'
-      % ((len(tests), copies, rounds, cores, results) + os.getloadavg()), flush=True)
+      % ((len(tests), copies, chains, rounds, cores, results) + os.getloadavg()), flush=True)
 
 def core_times():
     """(busy, all) jiffies of the cores the runs are pinned to."""
@@ -130,12 +132,25 @@ def run_one(copy, round_, test):
 
 
 def run_copy(copy):
-    # Each copy starts its list at another place.
+    # Each copy starts its list at another place, and runs it in its chains.
     offset = (copy - 1) * len(tests) // copies
     order = tests[offset:] + tests[:offset]
-    for round_ in range(1, rounds + 1):
-        for test in order:
+    queue = [(round_, test) for round_ in range(1, rounds + 1) for test in order]
+    taken = threading.Lock()
+
+    def chain():
+        while True:
+            with taken:
+                if not queue:
+                    return
+                round_, test = queue.pop(0)
             run_one(copy, round_, test)
+
+    workers = [threading.Thread(target=chain) for _ in range(chains)]
+    for w in workers:
+        w.start()
+    for w in workers:
+        w.join()
 
 
 threads = [threading.Thread(target=run_copy, args=(c,)) for c in range(1, copies + 1)]
