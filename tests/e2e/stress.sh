@@ -10,9 +10,10 @@
 #   e.g. tests/e2e/stress.sh 3 5 0,1
 #
 # The build is ./build (PELLOR_STRESS_BUILD names another). Every copy runs
-# the scripts one after another (in PELLOR_STRESS_CHAINS chains side by side,
-# 1 unless set), each copy from another place in the list so that the long
-# ones are not all under way at once; the copies share no state:
+# the display set as ./test.sh does, in the build's chains side by side
+# (PELLOR_DISPLAY_CHAINS, 5; PELLOR_STRESS_CHAINS sets another number), each
+# chain one script after another, each copy from another place in the list
+# so that the long ones are not all under way at once; the copies share no state:
 # each run has its own temporary folder (its data folders, its install prefix
 # and manifest), its own display and its own folder of failure screenshots.
 # A run is ended after its CTest time limit times PELLOR_STRESS_TIME_FACTOR
@@ -20,6 +21,9 @@
 # the start (PELLOR_STRESS_RESULTS names one); the exit code is 1 when
 # anything failed.
 set -euo pipefail
+# All in one block, read whole before it runs: the script may be edited
+# while a long run of it goes on.
+{
 if [ $# -lt 3 ] || [ $# -gt 4 ]; then
   echo "usage: $0 COPIES ROUNDS CORES [TEST REGEX]   (e.g. $0 3 5 0,1)" >&2
   exit 2
@@ -49,6 +53,8 @@ for core in "${core_list[@]}"; do
   busy+=($!)
 done
 
+chains=${PELLOR_STRESS_CHAINS:-$(sed -n 's/^PELLOR_DISPLAY_CHAINS:STRING=//p' "$build/CMakeCache.txt")}
+export PELLOR_STRESS_CHAINS=${chains:-1}
 status=0
 taskset -c "$cores" python3 - "$tests" "$results" "$copies" "$rounds" "$cores" <<'EOF' || status=$?
 import json
@@ -193,3 +199,4 @@ for copy, round_, name, passed, seconds, folder in failed:
 sys.exit(1 if failed else 0)
 EOF
 exit "$status"
+}
