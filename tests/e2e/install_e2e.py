@@ -31,7 +31,6 @@ import struct
 import subprocess
 import sys
 import tempfile
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import e2elib  # noqa: E402
@@ -180,7 +179,9 @@ def build_tree_runs(build, work):
               'it starts on the main screen under the sign-in')
     finally:
         e2elib.stop(process)
-        time.sleep(0.5)
+        # Its window gone before the installed program's is looked for.
+        wait_until(lambda: not run('xdotool', 'search', '--name', '^%s$' % cards.TITLE, check=False).stdout.strip(),
+                   10.0)
 
 
 def card_games_and_casino(installed, entries):

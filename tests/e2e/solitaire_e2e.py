@@ -767,8 +767,11 @@ def freecell_drag_over_the_panel(screen):
         def foot_held():
             picture = screen.shot()
             foot = [screen.colour(p, picture) for p in FREECELL_HELD_FOOT]
-            # The foot's margin is white; a pip or a corner may cover a few points.
-            return sum(1 for c in foot if white(c)) >= len(foot) * 2 // 3
+            # The card's foot covers the felt seen there. Which card it is
+            # the deal decides: a ten's last pips and its turned index cover
+            # the foot's white margin at 8 of these 20 points, so the points
+            # are read as no longer felt rather than as white.
+            return sum(1 for c, was in zip(foot, felt) if not near(c, was, 40)) >= len(foot) * 2 // 3
 
         check(wait_until(foot_held, 10.0),
               'the card held from the free cell follows the pointer onto the panel\'s close button')
