@@ -19,6 +19,11 @@ struct SDL_Rect;
 
 namespace host {
 
+// The text of a message box broken into lines of at most columns characters
+// at its blanks (a longer word keeps a line of its own); its own line breaks
+// stay. SDL's message box on X11 lays a line out whole, however wide.
+std::string WrapMessageText(const std::string& text, size_t columns);
+
 class SdlBackend : public Backend {
  public:
   SdlBackend();
