@@ -31,6 +31,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import e2elib  # noqa: E402
 import main_navigation_e2e  # noqa: E402
 from e2elib import escape_ends_lesson  # noqa: E402
 from e2elib import (GETTING_STARTED, GETTING_STARTED_PLAY, check, click_until, open_menu, run, run_checks,  # noqa: E402
@@ -208,7 +209,7 @@ def play_whole_hand(screen, watch=None):
         clicked = bool(south_white or north_white)
         # The computers' cards and the played card's flight: look again
         # shortly (each look tries the next card).
-        time.sleep(0.3)
+        e2elib.pause(0.3)
     print('     the screen at the end:\n' + screen.sketch(screen.shot()), flush=True)
     return False
 

@@ -28,6 +28,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import e2elib  # noqa: E402
 import main_navigation_e2e  # noqa: E402
 from e2elib import escape_ends_lesson  # noqa: E402
 from card_games_e2e import Program, make_program_folder, write_settings  # noqa: E402
@@ -203,9 +204,9 @@ def faster_deal(screen):
     check(open_menu(screen, OPTIONS_MENU, ENVIRONMENT_ITEM), 'the Options menu opens')
     screen.click(ENVIRONMENT_ITEM)
     check(screen.wait(ENVIRONMENT_PAGE, parchment), 'Options > Environment opens its dialog')
-    time.sleep(0.5)
+    e2elib.pause(0.5)
     screen.click(SPEED_RULER)
-    time.sleep(0.3)
+    e2elib.pause(0.3)
     screen.shot('speed')
     screen.click(ENVIRONMENT_OK)
     check(screen.wait(ENVIRONMENT_PAGE, lambda c: not parchment(c)), 'OK closes it')
@@ -218,11 +219,11 @@ def changed(screen, box, a, b):
 
 
 def lesson(screen):
-    time.sleep(0.5)
+    e2elib.pause(0.5)
     screen.click(GAMES_MENU)
-    time.sleep(0.8)
+    e2elib.pause(0.8)
     screen.click(TUTORIALS_ITEM)
-    time.sleep(1.0)
+    e2elib.pause(1.0)
     screen.shot('tutorials-menu')
     screen.click(CANASTA_TUTORIAL_ITEM)
     # The game under way: Yes, start the lesson.
@@ -231,11 +232,11 @@ def lesson(screen):
         screen.key('Return')
     check(screen.wait(NEXT_BUTTON, light, 20.0) and screen.wait(STRIP, light, 5.0),
           'Tutorials > Canasta shows the lesson strip with its buttons')
-    time.sleep(1.0)
+    e2elib.pause(1.0)
     screen.shot('tutorial')
     frames = []
     for _ in range(8):
-        time.sleep(0.1)
+        e2elib.pause(0.1)
         frames.append(screen.shot())
     moving = max(changed(screen, TUTOR_FACE, a, b) for a, b in zip(frames, frames[1:]))
     check(moving > 20, "North's lips move as she talks (%d pixels change between frames)" % moving)
@@ -254,7 +255,7 @@ def lesson(screen):
         # picture can take as long as the flash, and two may catch one phase.
         a = screen.shot()
         for _ in range(5):
-            time.sleep(0.3)
+            e2elib.pause(0.3)
             if changed(screen, NEXT_FLASH, a, screen.shot()) > 10:
                 return True
         return False
@@ -273,11 +274,11 @@ def lesson(screen):
         if next_flashes():
             return True
         screen.click(NEXT_BUTTON)
-        time.sleep(1.0)
+        e2elib.pause(1.0)
         return False
     check(wait_until(stops, 60.0), 'the lesson stops for Next')
     screen.click(NEXT_BUTTON)
-    time.sleep(1.0)
+    e2elib.pause(1.0)
     check(wait_until(next_flashes, 40.0), 'the lesson waits for the discard')
     drag(screen.window, EIGHT_OF_HEARTS, DROP)
     check(screen.wait(MESSAGE, parchment, 5.0), 'another card dragged to the pile shows the lesson\'s message')

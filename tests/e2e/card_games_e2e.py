@@ -16,7 +16,6 @@ import shutil
 import signal
 import sys
 import tempfile
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import e2elib  # noqa: E402
@@ -122,7 +121,7 @@ def main():
         check(wait_until(lambda: shows(BOX_POINT, BACKGROUND, (0, 0), scale)), 'No closes the question')
         # That the program goes on is the absence of an end: it is given a
         # moment in which a wrong answer would have ended it.
-        time.sleep(0.3)
+        e2elib.pause(0.3)
         check(first.poll() is None, 'No keeps the program running')
         run('xdotool', 'key', 'alt+F4')
         check(wait_until(lambda: shows(BOX_POINT, BOX, (0, 0), scale)), 'the question comes again')

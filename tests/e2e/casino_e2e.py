@@ -930,7 +930,7 @@ def started_from_card_games():
 
             check(wait_until(lambda: launches() == 2, 10.0), 'the entry starts the casino again (%d starts)'
                   % launches())
-            time.sleep(1.0)
+            e2elib.pause(1.0)
             check(wait_until(lambda: list(casino_processes(casino)) == [first], 10.0),
                   'a second start from the menu ends at once, the first casino runs on (%s)'
                   % casino_processes(casino))

@@ -19,6 +19,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import e2elib  # noqa: E402
 import main_navigation_e2e  # noqa: E402
 from e2elib import (GETTING_STARTED, GETTING_STARTED_PLAY, check, games_menu_item, near, open_menu,  # noqa: E402
                     run, run_checks, wait_until)
@@ -161,7 +162,7 @@ def crazy(bin_folder, work):
             else:
                 # Not South's turn yet (the wait above gave the card its
                 # time): the same card again, a moment later.
-                time.sleep(0.5)
+                e2elib.pause(0.5)
         screen.shot('played')
         check(played, "one of South's cards is played on the discards (%d refused first)" % refused)
         check(process.poll() is None, 'the program is still running')

@@ -25,6 +25,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import e2elib  # noqa: E402
 import main_navigation_e2e  # noqa: E402
 from card_games_e2e import Program, make_program_folder, write_settings  # noqa: E402
 from e2elib import GETTING_STARTED, GETTING_STARTED_PLAY, check, click_until, games_menu_item, run, run_checks, wait_until  # noqa: E402
@@ -117,7 +118,7 @@ def play_until_standings(screen, timeout=120):
                 # A message that a last click raised may still come over the
                 # standings: nothing on the screen says it will not, so a
                 # moment is let pass before the standings are used.
-                time.sleep(0.5)
+                e2elib.pause(0.5)
                 return refused
             if parchment(screen.colour(MESSAGE, picture)):
                 if refused == 0:

@@ -26,6 +26,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import e2elib  # noqa: E402
 import main_navigation_e2e  # noqa: E402
 from e2elib import (GETTING_STARTED, GETTING_STARTED_PLAY, check, click_until, drag, games_menu_item, near,  # noqa: E402
                     open_menu, run_checks, tutorial_menu_item, tutorials_menu_item, wait_until)
@@ -141,12 +142,12 @@ def gin(bin_folder, work):
             return screen.wait(NEXT_BUTTON, strip, 1.0)
         check(wait_until(yes_until_the_strip_shows, 20.0),
               "the getting-started page's Tutorial button starts the lesson with its strip")
-        time.sleep(1.0)
+        e2elib.pause(1.0)
         lesson = screen.shot('tutorial-button')
         tutor_seated = changed_share(screen, own, lesson, OPPONENT)
         check(click_until(screen, EXIT_BUTTON, lambda: parchment(screen.colour(GETTING_STARTED)), 3, 10.0),
               "the strip's Exit ends the lesson under the getting-started page")
-        time.sleep(1.0)
+        e2elib.pause(1.0)
         after = screen.shot('own-opponent-back')
         back = changed_share(screen, own, after, OPPONENT)
         # The player's opponent is drawn at random; once in a while it is

@@ -26,6 +26,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import e2elib  # noqa: E402
 import crazy_e2e  # noqa: E402
 import hearts_e2e  # noqa: E402
 import main_navigation_e2e  # noqa: E402
@@ -175,7 +176,7 @@ def gofish(bin_folder, work):
         # seconds: the box must be clear of red once, not at one instant.
         check(wait_until(lambda: not screen.sign(WEST_SIGN), 30.0), 'no sign before the ask')
         screen.click((HAND_X + 8, HAND_ROW))
-        time.sleep(0.3)
+        e2elib.pause(0.3)
         screen.click(WEST)
         check(wait_until(lambda: screen.sign(WEST_SIGN), 15.0), 'West says Go Fish, raising his sign')
         screen.shot('go-fish')
@@ -226,7 +227,7 @@ def leave_after_a_restore(screen):
     screen.shot('leave-question')
     screen.key('n')
     check(screen.wait(main_navigation_e2e.PANEL, lambda c: not parchment(c), 5.0), 'No closes the question')
-    time.sleep(1.0)
+    e2elib.pause(1.0)
     check(sea(screen.colour(SEA)), 'and keeps the restored game under water')
 
 

@@ -23,7 +23,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import main_navigation_e2e  # noqa: E402
 from e2elib import escape_ends_lesson  # noqa: E402
 from e2elib import GETTING_STARTED, GETTING_STARTED_PLAY, check, games_menu_item, games_menu_order, open_menu, run_checks, wait_until  # noqa: E402
-from e2elib import tutorial_menu_item, tutorials_menu_item  # noqa: E402
+from e2elib import pause, tutorial_menu_item, tutorials_menu_item  # noqa: E402
 
 TITLE = 'Pellor Card Games'
 
@@ -116,10 +116,13 @@ def hearts(bin_folder, work):
         # The deal: thirteen face-up cards along the bottom.
         first = (242 + 4, 500)
         check(screen.wait(first, white, 20.0), 'the deal lays the hand along the bottom')
-        time.sleep(0.5)
+
+        def thirteen_faces():
+            picture = screen.shot()
+            return all(white(screen.colour((242 + 20 * k + 4, 500), picture)) for k in range(13))
+
+        check(wait_until(thirteen_faces, 20.0), 'thirteen face-up cards lie along the bottom')
         picture = screen.shot('dealt')
-        faces = [screen.colour((242 + 20 * k + 4, 500), picture) for k in range(13)]
-        check(all(white(c) for c in faces), 'thirteen face-up cards lie along the bottom')
         check(table(screen.colour((242 - 10, 500), picture)), 'and nothing left of them')
         for seat, point in PLAQUES.items():
             check(parchment(screen.colour(point, picture)), '%s has an opponent on the plaque' % seat)
@@ -128,7 +131,7 @@ def hearts(bin_folder, work):
         check(screen.wait(PASS_PANEL, parchment, 30.0), 'the pass panel shows when South is to pass')
         for _ in range(3):
             screen.click((CARD_GRAB_X, CARD_Y))
-            time.sleep(0.6)
+            pause(0.6)
         screen.shot('chosen')
         screen.click(PASS_OK)
         check(screen.wait(PASS_PANEL, lambda c: not parchment(c), 20.0), 'OK sends the three cards and the panel goes')
@@ -171,7 +174,7 @@ def hearts(bin_folder, work):
         screen.click(CARDS_ITEM)
         check(screen.wait(DIALOG, parchment), 'Cards opens its dialog')
         screen.click(RED_BACK_ROW)
-        time.sleep(0.5)
+        pause(0.5)
         screen.shot('cards')
         screen.click(CARDS_OK)
         check(screen.wait(DIALOG, lambda c: not parchment(c)), 'OK closes it')
@@ -269,7 +272,7 @@ def play_until(screen, done, what, timeout=120.0):
             return True
         if parchment(screen.colour(MESSAGE, picture)):
             screen.key('Return')
-            time.sleep(0.5)
+            pause(0.5)
             continue
         first, count = hand_size(screen, picture)
         if count and (fewest is None or count < fewest):
@@ -278,7 +281,7 @@ def play_until(screen, done, what, timeout=120.0):
         if count:
             screen.click((first + 20 * (k % count) + 6, CARD_Y))
             k += 1
-        time.sleep(0.5)
+        pause(0.5)
     check(False, '%s (no progress for %d s; South holds %s cards)' % (what, timeout, fewest))
     return False
 
@@ -290,7 +293,7 @@ def review_last_trick(screen):
                'South plays its card of the second trick')
     # The trick is complete once it is swept from the table.
     wait_until(lambda: not white(screen.colour(SOUTH_TRICK)), 20.0)
-    time.sleep(1.0)
+    pause(1.0)
     screen.click(REVIEW_BUTTON)
     check(screen.wait(REVIEW, parchment), 'the review button opens the last trick')
     screen.shot('last-trick')
@@ -301,7 +304,7 @@ def review_last_trick(screen):
 def type_text(screen, text):
     for ch in text:
         screen.key('space' if ch == ' ' else ch)
-        time.sleep(0.1)
+        time.sleep(0.1)   # a typist's pace
 
 
 def choose_from_player_menu(screen, item):
@@ -309,11 +312,11 @@ def choose_from_player_menu(screen, item):
     for _ in range(3):
         screen.click(PLAYER_MENU)
         wait_until(lambda: not table(screen.colour(MENU_BODY)), 3.0)
-        time.sleep(0.3)
+        pause(0.3)
         screen.click(item)
         if screen.wait(SAVE_DIALOG, parchment, 5.0):
             return True
-        time.sleep(1.0)
+        pause(1.0)
     return False
 
 
@@ -322,16 +325,21 @@ def save_and_restore(screen):
     with its picture and OK restores it."""
     check(choose_from_player_menu(screen, SAVE_ITEM), 'Save opens the save dialog')
     type_text(screen, 'Evening')
-    time.sleep(0.5)
+    pause(0.5)
     screen.shot('save')
     screen.key('Return')
     check(screen.wait(SAVE_DIALOG, lambda c: not parchment(c)), 'OK saves and closes it')
-    time.sleep(0.5)
+    pause(0.5)
     check(choose_from_player_menu(screen, RESTORE_ITEM), 'Restore opens the restore dialog')
-    time.sleep(0.5)
-    picture = screen.shot('restore')
-    check(not parchment(screen.colour(THUMBNAIL, picture)), 'it shows the saved picture of the table')
     x0, y0, x1, y1 = LIST_ROW
+
+    def row_ink():
+        picture = screen.shot()
+        return sum(1 for x in range(x0, x1) for y in range(y0, y1) if blue(screen.colour((x, y), picture)))
+
+    check(wait_until(lambda: not parchment(screen.colour(THUMBNAIL))), 'it shows the saved picture of the table')
+    wait_until(lambda: row_ink() > 20)
+    picture = screen.shot('restore')
     ink = sum(1 for x in range(x0, x1) for y in range(y0, y1) if blue(screen.colour((x, y), picture)))
     check(ink > 20, 'it lists the save (%d pixels of ink on its row)' % ink)
     screen.key('Return')
@@ -339,7 +347,7 @@ def save_and_restore(screen):
     if screen.wait(QUESTION, parchment, 3.0):
         screen.key('Return')
     check(screen.wait(SAVE_DIALOG, lambda c: not parchment(c)), 'OK restores the game and closes it')
-    time.sleep(1.0)
+    pause(1.0)
     screen.shot('restored')
 
 
@@ -348,7 +356,7 @@ def standings_after_the_hand(screen):
     they showed."""
     shown = play_until(screen, lambda p: parchment(screen.colour(STANDINGS, p)),
                        'the standings show at the end of the hand', 60.0)
-    time.sleep(0.5)
+    pause(0.5)
     screen.shot('standings')
     screen.key('Return')
     check(screen.wait(STANDINGS, lambda c: not parchment(c)), 'OK closes the standings')
@@ -370,30 +378,32 @@ def made_face_at_the_table(screen):
     """Options > Game Players > Face... of the person's seat, a seeded made
     face and OK: the face sits at the table beside the hand, the cards
     whole, and comment key 1 moves its mouth."""
-    time.sleep(0.5)
+    pause(0.5)
     before = screen.shot()
     screen.click(OPTIONS_MENU)
-    time.sleep(0.8)
+    pause(0.8)
     screen.click(GAME_PLAYERS_ITEM)
     check(screen.wait(SETTINGS_PAGE, parchment), 'Game Players opens the players page')
     screen.shot('players-page')
     screen.click(SEAT_FACE_BUTTON)
-    time.sleep(1.0)
+    pause(1.0)
     screen.shot('face-dialog')
     screen.click(MADE_FACE_RADIO)
-    time.sleep(1.0)
+    pause(1.0)
     # A new player already wears the first made face: the list's forward
     # arrow takes the next one.
     screen.click(FACE_NEXT)
-    time.sleep(1.0)
+    pause(1.0)
     screen.shot('made-face')
     screen.click(FACE_OK)
-    time.sleep(0.8)
+    pause(0.8)
     screen.click(SETTINGS_OK)
     check(screen.wait(SETTINGS_PAGE, lambda c: not parchment(c)), 'OK closes the players page')
-    time.sleep(1.0)
-    after = screen.shot('made-face-seated')
     x0, y0, x1, y1 = USER_FACE
+    wait_until(lambda: changed_pixels(screen, USER_FACE, before, screen.shot()) > 200)
+    # Whatever else the new face changes has had its frames.
+    pause(0.5)
+    after = screen.shot('made-face-seated')
     changed = sum(1 for x in range(x0, x1, 2) for y in range(y0, y1, 2)
                   if screen.colour((x, y), before) != screen.colour((x, y), after))
     check(changed > 200, 'the made face sits at the table (%d pixels changed)' % changed)
@@ -405,7 +415,7 @@ def made_face_at_the_table(screen):
     def most_change(count):
         frames = []
         for _ in range(count):
-            time.sleep(0.15)
+            pause(0.15)
             frames.append(screen.shot())
         return max(sum(1 for x in range(x0, x1, 2) for y in range(y0, y1, 2)
                        if screen.colour((x, y), a) != screen.colour((x, y), b))
@@ -444,11 +454,11 @@ def tutorial_from_the_menu(screen):
     under way, then the lesson's strip runs along the bottom,
     the tutor's lips move as she talks, and Next moves the progress bar on;
     Escape ends the lesson, and a new game opens with its getting-started page."""
-    time.sleep(0.5)
+    pause(0.5)
     screen.click(GAMES_MENU)
-    time.sleep(0.8)
+    pause(0.8)
     screen.click(TUTORIALS_ITEM)
-    time.sleep(1.0)
+    pause(1.0)
     screen.shot('tutorials-menu')
     screen.click(HEARTS_TUTORIAL_ITEM)
     # A hand has been played, so the game is under way: the lesson first
@@ -458,12 +468,12 @@ def tutorial_from_the_menu(screen):
     screen.key('y')
     check(screen.wait(NEXT_BUTTON, light, 20.0) and screen.wait(STRIP, light, 5.0),
           'Tutorials > Hearts shows the lesson strip with its buttons')
-    time.sleep(1.0)
+    pause(1.0)
     screen.shot('tutorial')
     x0, y0, x1, y1 = TUTOR_FACE
     frames = []
     for _ in range(12):
-        time.sleep(0.15)
+        pause(0.15)
         frames.append(screen.shot())
     moving = max(sum(1 for x in range(x0, x1, 2) for y in range(y0, y1, 2)
                      if screen.colour((x, y), a) != screen.colour((x, y), b))
@@ -497,37 +507,37 @@ def face_creator_at_the_table(screen):
     """Options > Game Players > Face... > Face Creator...: Random, then
     Close asks to save (Yes), says the face is saved (OK), and the face
     dialog comes back with it; OK and OK seat it at the table."""
-    time.sleep(0.5)
+    pause(0.5)
     before = screen.shot()
     screen.click(OPTIONS_MENU)
-    time.sleep(0.8)
+    pause(0.8)
     screen.click(GAME_PLAYERS_ITEM)
     check(screen.wait(SETTINGS_PAGE, parchment), 'Game Players opens the players page again')
     screen.click(SEAT_FACE_BUTTON)
-    time.sleep(1.0)
+    pause(1.0)
     screen.click(FACE_CREATOR_BUTTON)
     check(screen.wait(CREATOR_PANEL, parchment), 'Face Creator... opens the face creator')
-    time.sleep(0.5)
+    pause(0.5)
     new_face = screen.shot('face-creator')
     screen.click(CREATOR_RANDOM)
-    time.sleep(1.0)
+    wait_until(lambda: changed_pixels(screen, CREATOR_FACE, new_face, screen.shot()) > 100)
     changed = changed_pixels(screen, CREATOR_FACE, new_face, screen.shot('face-creator-random'))
     check(changed > 100, 'Random puts a face together (%d pixels changed)' % changed)
     screen.click(CREATOR_CLOSE)
-    time.sleep(1.0)
+    pause(1.0)
     screen.shot('save-question')
     screen.key('y')
-    time.sleep(1.0)
+    pause(1.0)
     screen.shot('face-saved')
     screen.key('Return')
     check(screen.wait(CREATOR_PANEL, lambda c: not parchment(c)), 'the creator closes')
-    time.sleep(1.0)
+    pause(1.0)
     screen.shot('face-dialog-with-new-face')
     screen.click(FACE_OK)
-    time.sleep(0.8)
+    pause(0.8)
     screen.click(SETTINGS_OK)
     check(screen.wait(SETTINGS_PAGE, lambda c: not parchment(c)), 'OK closes the players page')
-    time.sleep(1.0)
+    wait_until(lambda: changed_pixels(screen, USER_FACE, before, screen.shot()) > 100)
     changed = changed_pixels(screen, USER_FACE, before, screen.shot('created-face-seated'))
     check(changed > 100, 'the created face sits at the table (%d pixels changed)' % changed)
 

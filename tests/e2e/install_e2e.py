@@ -31,7 +31,6 @@ import struct
 import subprocess
 import sys
 import tempfile
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import e2elib  # noqa: E402
@@ -180,7 +179,9 @@ def build_tree_runs(build, work):
               'it starts on the main screen under the sign-in')
     finally:
         e2elib.stop(process)
-        time.sleep(0.5)
+        # Its window gone before the installed program's is looked for.
+        wait_until(lambda: not run('xdotool', 'search', '--name', '^%s$' % cards.TITLE, check=False).stdout.strip(),
+                   10.0)
 
 
 def card_games_and_casino(installed, entries):
@@ -261,13 +262,13 @@ def casino_plays_and_quits(installed, window, new_player):
                  'the casino\'s start room shows with the sign-in over it'):
         return False
     if new_player:
-        time.sleep(0.5)
+        e2elib.pause(0.5)
         run('xdotool', 'windowfocus', window, check=False)
         run('xdotool', 'type', '--window', window, '--delay', '60', 'Robin')
         key('Return')
         # A new player meets the setup wizard first.
         pass_setup_wizard(installed.work, window, x, y)
-        time.sleep(1.0)
+        e2elib.pause(1.0)
     key('Return')
     if not check(wait_until(lambda: shows(CASINO_PLATE_POINT, CASINO_PLATE) and
                             shows(CASINO_SIGNIN_POINT, CASINO_BAIZE), 15), 'the player signs in to the setup room'):
@@ -306,9 +307,9 @@ def selvo_alone(installed, entries):
         selvo.logo_and_intro(screen)
         check(wait_until(lambda: selvo.lightness(screen.colour(selvo.QUEST)) > 0, timeout=20),
               'the main menu follows with the name entry')
-        time.sleep(1)
+        e2elib.pause(1)
         selvo.type_name(window, screen, selvo.PLAYER)
-        time.sleep(2)
+        e2elib.pause(2)
         if selvo.quit_alert_opens(screen, window):
             screen.click(selvo.YES)
         code = wait(process, 15)

@@ -24,7 +24,6 @@ import os
 import shutil
 import sys
 import tempfile
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from card_games_e2e import Program, make_program_folder, write_settings  # noqa: E402
@@ -170,7 +169,7 @@ def sign_in(screen, name=None, at=lambda point: point):
     # has run, a frame after its parchment is drawn; half a second covers a
     # busy machine's slow frames (the new player's check below would show a
     # lost letter).
-    time.sleep(0.5)
+    e2elib.pause(0.5)
     if name:
         screen.shot('new-player')
         screen.type(name)
@@ -181,7 +180,7 @@ def sign_in(screen, name=None, at=lambda point: point):
         screen.key('Return')
         check(wait_until(lambda: not screen.shows(at(WIZARD_MARK), BUBBLE, 20)), 'its Done ends it')
         # The sign-in takes Enter again once it is back on top: a few frames.
-        time.sleep(0.3)
+        e2elib.pause(0.3)
     screen.key('Return')
 
 
@@ -256,7 +255,7 @@ def main_screen(bin_folder, work):
         screen.key('alt+F4')
         # Nothing is to come, so there is no screen to wait for: a second
         # is many frames for a question to show if the close were taken.
-        time.sleep(1.0)
+        e2elib.pause(1.0)
         check(process.poll() is None and box_text(screen) == page_text,
               'closing the window while a dialog waits changes nothing')
         screen.click(e2elib.GETTING_STARTED_PLAY)
@@ -303,7 +302,7 @@ def credits(bin_folder, work):
         first = screen.shot('credits-1')
         # Two pictures some time apart show the scroll: the text climbs a
         # step every few frames, and two seconds are many steps.
-        time.sleep(2.0)
+        e2elib.pause(2.0)
         second = screen.shot('credits-2')
 
         def rows(picture):

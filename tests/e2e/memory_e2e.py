@@ -20,6 +20,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import e2elib  # noqa: E402
 import crazy_e2e  # noqa: E402
 import main_navigation_e2e  # noqa: E402
 from crazy_e2e import parchment  # noqa: E402
@@ -222,10 +223,10 @@ def memory(bin_folder, work):
         screen.key('Return')
         check(screen.wait(MESSAGE, lambda c: not parchment(c)), 'OK closes the question')
         # The sign-in opens on its new-player name box.
-        time.sleep(0.5)
+        e2elib.pause(0.5)
         screen.type('Sam')
         screen.key('Return')
-        time.sleep(0.5)
+        e2elib.pause(0.5)
         screen.shot('second-sign-in')
         screen.key('Return')
         check(screen.wait(QUESTION, parchment, 20.0), 'with Sam signed in the game asks how many players')

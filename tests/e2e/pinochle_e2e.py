@@ -35,6 +35,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import e2elib  # noqa: E402
 import main_navigation_e2e  # noqa: E402
 import spades_e2e  # noqa: E402
 from e2elib import (GETTING_STARTED, GETTING_STARTED_PLAY, check, click_until, games_menu_item, near,  # noqa: E402
@@ -323,7 +324,7 @@ def pinochle(bin_folder, work):
         check(wait_until(lambda: screen.dialog(MELD_BOX), 20.0), 'the meld box opens for South')
         screen.shot('meld-box')
         screen.click(KING_OF_HEARTS)
-        time.sleep(0.2)
+        e2elib.pause(0.2)
         screen.click(QUEEN_OF_HEARTS)
         # Chosen, the two cards stand raised out of the fan: above the
         # others' tops they show where the ace of spades leaves the felt.
@@ -337,11 +338,11 @@ def pinochle(bin_folder, work):
         check(not raised((ACE_OF_SPADES[0] + 40, 0)), 'the others stay in the fan')
         screen.shot('raised')
         screen.click(ADD_BUTTON)
-        time.sleep(0.5)
+        e2elib.pause(0.5)
         screen.shot('added')
         check(not screen.message(), 'the raised king and queen make a meld')
         screen.click(DONE_BUTTON)
-        time.sleep(0.5)
+        e2elib.pause(0.5)
         screen.shot('review')
         closed = click_until(screen, ADD_BUTTON, lambda: not screen.dialog(MELD_BOX), tries=10, wait=2.0)
         check(closed, 'OK closes the meld box once every seat has melded')
@@ -462,7 +463,7 @@ def two_hand_meld(screen):
     # Enter closes the word, and the box still asks for the meld.
     for k in (1, 5):
         screen.click((262 + 20 * (k - 1) + 8, CARD_Y))
-        time.sleep(0.2)
+        e2elib.pause(0.2)
     screen.click(TWO_HAND_DONE)
     if check(wait_until(lambda: parchment(screen.colour(TWO_HAND_REFUSAL)), 10.0),
              'a raised pair that makes no meld is refused with a word'):
@@ -472,7 +473,7 @@ def two_hand_meld(screen):
               screen.dialog(TWO_HAND_BOX), 'Enter closes it and the box still asks for the meld')
     for k in (5, 6):
         screen.click((262 + 20 * (k - 1) + 8, CARD_Y))
-        time.sleep(0.2)
+        e2elib.pause(0.2)
     picture = screen.shot('two-hand-raised')
     felt = screen.colour((262 + 8, TWO_HAND_RAISED_ROW), picture)
     check(all(not near(screen.colour((262 + 20 * (k - 1) + 8, TWO_HAND_RAISED_ROW), picture), felt, 60)

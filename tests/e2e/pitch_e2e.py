@@ -32,6 +32,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import e2elib  # noqa: E402
 import bridge_e2e  # noqa: E402
 import main_navigation_e2e  # noqa: E402
 from spades_e2e import ENVIRONMENT_ITEM, ENVIRONMENT_OK, ENVIRONMENT_PAGE, OPTIONS_MENU  # noqa: E402
@@ -190,7 +191,7 @@ def save_offered(screen):
               if max(screen.colour((x, y), picture)) < 90)
     screen.key('Escape')
     wait_until(lambda: not parchment(screen.colour(MENU_BODY)), 3.0)
-    time.sleep(0.5)
+    e2elib.pause(0.5)
     return ink > 20
 
 

@@ -23,6 +23,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import e2elib  # noqa: E402
 import main_navigation_e2e  # noqa: E402
 from e2elib import GETTING_STARTED, GETTING_STARTED_PLAY, check, games_menu_item, games_menu_order, run_checks, wait_until  # noqa: E402
 
@@ -91,7 +92,7 @@ def play_hand(screen):
             screen.key('1')
             # A pause between the two keys, as a person's, so that the
             # card's mark is drawn before Enter takes the dialog away.
-            time.sleep(0.3)
+            e2elib.pause(0.3)
             screen.key('Return')
             wait_until(lambda: not parchment(screen.colour(DISCARD_DIALOG)), 10.0)
         elif parchment(screen.colour(PLAY_DIALOG, picture)):
@@ -103,7 +104,7 @@ def play_hand(screen):
         elif parchment(screen.colour(ANTE_DIALOG, picture)):
             return plays, discards, True
         else:
-            time.sleep(0.2)  # the computers' turns: look again shortly
+            e2elib.pause(0.2)  # the computers' turns: look again shortly
     return plays, discards, False
 
 
@@ -132,7 +133,7 @@ def poker(bin_folder, work):
         screen.shot('ante')
         # The dialog takes keys once its first frame has run, a frame after
         # its parchment is drawn.
-        time.sleep(0.3)
+        e2elib.pause(0.3)
         screen.key('Return')
         check(wait_until(lambda: screen.faces_up() == 5, 30.0), "the user's five cards lie face up at the bottom")
         picture = screen.shot('dealt')

@@ -21,9 +21,9 @@ import shutil
 import struct
 import sys
 import tempfile
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import e2elib  # noqa: E402
 import main_navigation_e2e  # noqa: E402
 from card_games_e2e import Program  # noqa: E402
 from e2elib import GETTING_STARTED, GETTING_STARTED_PLAY, check, games_menu_item, games_menu_order, run_checks, wait_until  # noqa: E402
@@ -209,7 +209,7 @@ def rewards(bin_folder, work):
         check(screen.wait(CLOSED_BUTTON, star), 'after a restart the notice is still closed')
         # Staying closed has no screen to wait for: a second is many frames
         # for the notice to open if it were going to.
-        time.sleep(1.0)
+        e2elib.pause(1.0)
         picture = screen.shot('restarted')
         check(not plate(screen.colour(NOTICE_PLATE, picture)) and not star(screen.colour(OPEN_BUTTON, picture)),
               'and stays so')
@@ -221,7 +221,7 @@ def rewards(bin_folder, work):
         check(screen.wait(NOTICE_PLATE, plate), 'with its plate')
         # The notice slides open and its plate shows on the way: half a
         # second lets it come to rest before the click.
-        time.sleep(0.5)
+        e2elib.pause(0.5)
         screen.click(NOTICE_PLATE)
         check(screen.wait(REWARDS_DIALOG, parchment), 'a click on the open notice opens the rewards dialog')
         screen.shot('rewards-dialog')

@@ -29,6 +29,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import cardindex  # noqa: E402
+import e2elib  # noqa: E402
 import main_navigation_e2e  # noqa: E402
 from oldmaid_e2e import steady  # noqa: E402
 from spades_e2e import ENVIRONMENT_ITEM, ENVIRONMENT_OK, ENVIRONMENT_PAGE, OPTIONS_MENU  # noqa: E402
@@ -209,7 +210,7 @@ def flown_draw(screen, timeout):
     def still():
         # Nothing on the way (North's cards may still be flying to its melds).
         first = screen.shot()
-        time.sleep(0.3)
+        e2elib.pause(0.3)
         return changed(first, screen.shot()) == 0
 
     def moving():
@@ -256,7 +257,7 @@ def rummy(bin_folder, work):
         check(open_menu(screen, OPTIONS_MENU, GAME_SETTINGS_ITEM), 'the Options menu opens')
         screen.click(GAME_SETTINGS_ITEM)
         check(screen.wait(SETTINGS_PAGE, parchment), 'Game Settings opens the Rummy page')
-        time.sleep(0.3)
+        e2elib.pause(0.3)
         picture = screen.shot('options')
         check(not any(ink(screen.colour(p, picture)) for p in SECOND_LINE_END),
               "the option's second line ends short of its box's frame")

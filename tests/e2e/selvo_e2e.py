@@ -43,6 +43,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import e2elib  # noqa: E402
 from e2elib import (Program, check, click_until, find_window, program_folder, run, run_checks, screenshot,  # noqa: E402
                     release_keys, steady, stop,
                     wait_until, window_geometry)
@@ -215,7 +216,7 @@ def press_when_shown(screen, point, what, timeout=20):
         # press taken then is rightly lost.
         for n in range(count):
             if n:
-                time.sleep(0.35)
+                e2elib.pause(0.35)
             if not test(screen.colour(point)):
                 return False
         return True
@@ -293,7 +294,7 @@ def settled_window(timeout=30):
         last = seen
         # The pause between two looks is what "keeps its place" means here:
         # a window made anew for full screen moves within it.
-        time.sleep(1)
+        e2elib.pause(1)
     return last[0] if last else None
 
 
@@ -313,7 +314,7 @@ def settled_table(screen, timeout=20):
     while time.monotonic() < end:
         # The pause between two looks is what "nothing moves" means here: a
         # card flying home or a dealt card crosses the samples within it.
-        time.sleep(1)
+        e2elib.pause(1)
         seen = screen.table()
         if differing(seen, last) == 0:
             return seen

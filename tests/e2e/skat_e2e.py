@@ -46,6 +46,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import e2elib  # noqa: E402
 import crazy_e2e  # noqa: E402
 import main_navigation_e2e  # noqa: E402
 from crazy_e2e import light, parchment  # noqa: E402
@@ -301,7 +302,7 @@ class Screen(crazy_e2e.Screen):
                 break
             if parchment(self.colour(MESSAGE)):
                 self.key('Return')
-                time.sleep(0.2)
+                e2elib.pause(0.2)
                 continue
             for k in range(n - 1, -1, -1):
                 self.right_click((272 + (10 - n) * 10 + 20 * k + 10, HAND_ROW))
@@ -380,7 +381,7 @@ def skat(bin_folder, work):
         screen.click(TRAY_OK)
         check(screen.wait(CONTRACT_PANEL, parchment, 10.0), "the tray's OK brings the contract dialog")
         screen.click(CLUBS)
-        time.sleep(0.2)
+        e2elib.pause(0.2)
         screen.shot('contract')
         screen.key('Return')
         check(screen.wait(CONTRACT_PANEL, lambda c: not parchment(c), 10.0), 'OK declares clubs')

@@ -64,7 +64,8 @@ from cribbage_e2e import opened_pages, recording_opener  # noqa: E402
 from hearts_e2e import (PLAYER_MENU, QUESTION, RESTORE_ITEM, SAVE_DIALOG, SAVE_ITEM, STATISTICS_ITEM,  # noqa: E402
                         choose_from_player_menu, dark_pixels)
 from e2elib import (GETTING_STARTED, GETTING_STARTED_PLAY, MENU_BODY, check, click_until, drag,  # noqa: E402
-                    games_menu_item, games_menu_order, open_menu, run, run_checks, steady, wait_frames, wait_until)
+                    games_menu_item, games_menu_order, open_menu, pause, run, run_checks, steady, wait_frames,
+                    wait_until)
 
 # Places on the 800x600 screen.
 DONE = GETTING_STARTED_PLAY   # the getting-started page's Play
@@ -474,7 +475,7 @@ def play_klondike(screen):
     screen.click(STOCK)
     check(wait_until(lambda: face_up_at(screen, WASTE), 10.0), 'the stock turns the card again')
     drag(screen.window, WASTE_GRIP, (140 + 40, 10 + 6))
-    time.sleep(1.0)
+    pause(1.0)
     landed = not face_up_at(screen, WASTE)
     screen.shot('dragged')
     check(landed or face_up_at(screen, WASTE), 'the dragged card lies on a column or back on the waste')
@@ -482,7 +483,7 @@ def play_klondike(screen):
         undo(screen)
         check(wait_until(lambda: face_up_at(screen, WASTE), 10.0), 'Ctrl+Z brings the card back to the waste')
     undo(screen)
-    time.sleep(1.0)
+    pause(1.0)
 
     # New Game, Same Deal: the same cards in the same places.
     screen.click(NEW_GAME)
@@ -496,20 +497,20 @@ def play_klondike(screen):
     # Save, play on, restore: the table comes back.
     screen.click(STOCK)
     check(wait_until(lambda: face_up_at(screen, WASTE), 10.0), 'the stock turns a card before saving')
-    time.sleep(0.5)
+    pause(0.5)
     saved = deal_picture(screen)
     waste = screen.colour(WASTE)
     check(choose_from_player_menu(screen, SAVE_ITEM), 'Save opens the save dialog')
     screen.type('Morning')
-    time.sleep(0.5)
+    pause(0.5)
     screen.key('Return')
     check(screen.wait(SAVE_DIALOG, lambda c: not parchment(c)), 'OK saves and closes it')
-    time.sleep(0.5)
+    pause(0.5)
     for _ in range(3):
         screen.click(STOCK)
-        time.sleep(0.5)
+        pause(0.5)
     check(choose_from_player_menu(screen, RESTORE_ITEM), 'Restore opens the restore dialog')
-    time.sleep(0.5)
+    pause(0.5)
     screen.key('Return')
     if screen.wait(QUESTION, parchment, 3.0):
         screen.key('Return')
@@ -526,10 +527,10 @@ def winnable_deal(screen, box=WINNABLE_BOX, feet=COLUMN_FOOT, name='Klondike'):
     screen.click(GAME_SETTINGS_ITEM)
     check(screen.wait(SETTINGS_PAGE, parchment), 'Game Settings opens the %s page' % name)
     screen.click(box)
-    time.sleep(0.5)
+    pause(0.5)
     screen.shot('winnable-option-' + name.lower())
     screen.click(SETTINGS_OK)
-    time.sleep(1.0)
+    pause(1.0)
     # A game under way asks before it starts again with the new rules.
     if screen.wait(QUESTION, parchment, 2.0) or screen.wait(DIALOG, parchment, 1.0):
         screen.shot('restart-question')
@@ -586,10 +587,10 @@ def winnable_pyramid_cancelled(screen):
     check(screen.wait(SETTINGS_PAGE, parchment), 'Game Settings opens the Pyramid page')
     for box in PYRAMID_HARDEST_BOXES:
         screen.click(box)
-        time.sleep(0.3)
+        pause(0.3)
     screen.shot('winnable-option-pyramid')
     screen.click(SETTINGS_OK)
-    time.sleep(1.0)
+    pause(1.0)
     if screen.wait(QUESTION, parchment, 2.0) or screen.wait(DIALOG, parchment, 1.0):
         screen.key('Return')
 
@@ -651,7 +652,7 @@ def play_family(screen):
         # The first is picked from the table itself: its Games > Solitaire
         # leads to the chooser.
         open_from_chooser(screen, name, tile, from_table=number == 0)
-        time.sleep(1.0)
+        pause(1.0)
         check(wait_until(lambda: name in window_title(screen), 20.0),
               'the window is named after %s (%s)' % (name, window_title(screen)))
         check(wait_until(lambda: all(face_up_at(screen, p) for p in firsts), 20.0),
@@ -766,8 +767,11 @@ def freecell_drag_over_the_panel(screen):
         def foot_held():
             picture = screen.shot()
             foot = [screen.colour(p, picture) for p in FREECELL_HELD_FOOT]
-            # The foot's margin is white; a pip or a corner may cover a few points.
-            return sum(1 for c in foot if white(c)) >= len(foot) * 2 // 3
+            # The card's foot covers the felt seen there. Which card it is
+            # the deal decides: a ten's last pips and its turned index cover
+            # the foot's white margin at 8 of these 20 points, so the points
+            # are read as no longer felt rather than as white.
+            return sum(1 for c, was in zip(foot, felt) if not near(c, was, 40)) >= len(foot) * 2 // 3
 
         check(wait_until(foot_held, 10.0),
               'the card held from the free cell follows the pointer onto the panel\'s close button')
@@ -953,15 +957,15 @@ def rollover_on_stock(screen):
     screen.click(GAME_SETTINGS_ITEM)
     check(screen.wait(SETTINGS_PAGE, parchment), 'Game Settings opens Sultan\'s page')
     screen.click(ROLLOVER_BOX)
-    time.sleep(0.5)
+    pause(0.5)
     screen.shot('rollover-option')
     screen.click(SETTINGS_OK)
-    time.sleep(1.0)
+    pause(1.0)
     if screen.wait(QUESTION, parchment, 1.0):
         screen.key('Return')
     check(screen.wait(SETTINGS_PAGE, lambda c: not parchment(c)), 'OK closes the page')
     screen.hover((700, 300))
-    time.sleep(1.0)
+    pause(1.0)
     picture = screen.shot()
     away = [screen.colour(p, picture) for p in AROUND_SULTAN_STOCK]
     screen.hover(SULTAN_STOCK)
@@ -1098,7 +1102,7 @@ def open_from_chooser(screen, title, tile, from_table=False):
         screen.click(SOLITAIRE_ITEM)
         check(wait_until(lambda: not on_main_screen(screen) and screen.shows((60, 40), FELT, 45), 20.0),
               'the chooser opens again for %s' % title)
-    time.sleep(0.3)
+    pause(0.3)
     before = window_title(screen)
     screen.click(tile)
     # The getting-started page comes with the table, and only on a game's

@@ -36,6 +36,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import cardindex  # noqa: E402
+import e2elib  # noqa: E402
 import main_navigation_e2e  # noqa: E402
 from e2elib import escape_ends_lesson  # noqa: E402
 from e2elib import (GAMES_MENU_ROW, GETTING_STARTED, GETTING_STARTED_PLAY, TUTORIALS_MENU_ORDER,  # noqa: E402
@@ -184,11 +185,11 @@ def faster_game(screen, speed=10):
     check(open_menu(screen, OPTIONS_MENU, ENVIRONMENT_ITEM), 'the Options menu opens')
     screen.click(ENVIRONMENT_ITEM)
     check(screen.wait(ENVIRONMENT_PAGE, parchment), 'Options > Environment opens its dialog')
-    time.sleep(0.5)
+    e2elib.pause(0.5)
     screen.click(environment_slider_point(ENVIRONMENT_SPEED_Y, speed))
-    time.sleep(0.3)
+    e2elib.pause(0.3)
     screen.click(CHARACTERS_TALK)
-    time.sleep(0.3)
+    e2elib.pause(0.3)
     screen.shot('speed')
     screen.click(ENVIRONMENT_OK)
     check(screen.wait(ENVIRONMENT_PAGE, lambda c: not parchment(c)), 'OK closes it')
@@ -340,12 +341,12 @@ def save_and_restore_mid_trick(screen):
     type_text(screen, 'Midtrick')
     screen.key('Return')
     check(screen.wait(SAVE_DIALOG, lambda c: not parchment(c)), 'OK saves and closes it')
-    time.sleep(0.5)
+    e2elib.pause(0.5)
     check(play_a_card(screen), "South's card is played after the save")
     check(wait_until(lambda: trick_pixels(screen, screen.shot()) != trick_pixels(screen, before), 10.0),
           'the trick goes on')
     check(choose_from_player_menu(screen, RESTORE_ITEM), 'Restore opens the restore dialog')
-    time.sleep(0.5)
+    e2elib.pause(0.5)
     screen.key('Return')
     # Restoring over a game in progress asks first.
     if screen.wait(QUESTION, parchment, 3.0):
@@ -408,7 +409,7 @@ def lesson(screen):
     Escape ends the lesson."""
     check(open_menu(screen, GAMES_MENU, TUTORIALS_ITEM), 'the Games menu opens')
     screen.click(TUTORIALS_ITEM)
-    time.sleep(1.0)
+    e2elib.pause(1.0)
     screen.shot('tutorials-menu')
     screen.click(SPADES_TUTORIAL_ITEM)
     check(screen.wait(NEXT_BUTTON, light, 20.0) and screen.wait(STRIP, light, 5.0),
@@ -417,7 +418,7 @@ def lesson(screen):
     x0, y0, x1, y1 = TUTOR_FACE
     frames = []
     for _ in range(12):
-        time.sleep(0.15)
+        e2elib.pause(0.15)
         frames.append(screen.shot())
     moving = max(sum(1 for x in range(x0, x1, 2) for y in range(y0, y1, 2)
                      if screen.colour((x, y), a) != screen.colour((x, y), b))
@@ -463,7 +464,7 @@ def review_and_replay(screen):
     screen.remember_table()
     check(click_until(screen, STANDINGS_REVIEW, lambda: not screen.standings() or screen.over_table([(60, 300)])),
           "the standings' Review Tricks opens the review")
-    time.sleep(0.5)
+    e2elib.pause(0.5)
     picture = screen.shot('review')
     review_colour = screen.colour((60, 300), picture)
     # Each Next is seen in the trick label's text before the next click: a

@@ -10,8 +10,10 @@
 #   e.g. tests/e2e/stress.sh 3 5 0,1
 #
 # The build is ./build (PELLOR_STRESS_BUILD names another). Every copy runs
-# the scripts one after another, each copy from another place in the list so
-# that the long ones are not all under way at once; the copies share no state:
+# the display set as ./test.sh does, in the build's chains side by side
+# (PELLOR_DISPLAY_CHAINS, 5; PELLOR_STRESS_CHAINS sets another number), each
+# chain one script after another, each copy from another place in the list
+# so that the long ones are not all under way at once; the copies share no state:
 # each run has its own temporary folder (its data folders, its install prefix
 # and manifest), its own display and its own folder of failure screenshots.
 # A run is ended after its CTest time limit times PELLOR_STRESS_TIME_FACTOR
@@ -19,6 +21,9 @@
 # the start (PELLOR_STRESS_RESULTS names one); the exit code is 1 when
 # anything failed.
 set -euo pipefail
+# All in one block, read whole before it runs: the script may be edited
+# while a long run of it goes on.
+{
 if [ $# -lt 3 ] || [ $# -gt 4 ]; then
   echo "usage: $0 COPIES ROUNDS CORES [TEST REGEX]   (e.g. $0 3 5 0,1)" >&2
   exit 2
@@ -48,6 +53,8 @@ for core in "${core_list[@]}"; do
   busy+=($!)
 done
 
+chains=${PELLOR_STRESS_CHAINS:-$(sed -n 's/^PELLOR_DISPLAY_CHAINS:STRING=//p' "$build/CMakeCache.txt")}
+export PELLOR_STRESS_CHAINS=${chains:-1}
 status=0
 taskset -c "$cores" python3 - "$tests" "$results" "$copies" "$rounds" "$cores" <<'EOF' || status=$?
 import json
@@ -59,6 +66,7 @@ import time
 
 tests_file, results, copies, rounds, cores = sys.argv[1], sys.argv[2], int(sys.argv[3]), int(sys.argv[4]), sys.argv[5]
 factor = float(os.environ.get('PELLOR_STRESS_TIME_FACTOR', '3'))
+chains = int(os.environ.get('PELLOR_STRESS_CHAINS', '1'))
 with open(tests_file) as f:
     listed = json.load(f)['tests']
 
@@ -74,9 +82,26 @@ for test in listed:
     tests.append({'name': test['name'], 'command': test['command'], 'env': env,
                   'cwd': props.get('WORKING_DIRECTORY') or os.getcwd(),
                   'timeout': float(props.get('TIMEOUT', 1500)) * factor})
-print('%d scripts, %d copies, %d rounds, on cores %s with a busy loop on each; results in %s'
-      % (len(tests), copies, rounds, cores, results), flush=True)
+print('%d scripts, %d copies of %d chain(s), %d rounds, on cores %s with a busy loop on each; results in %s'
+      ' (load average at the start: %.1f %.1f %.1f)'
+      % ((len(tests), copies, chains, rounds, cores, results) + os.getloadavg()), flush=True)
 
+def core_times():
+    """(busy, all) jiffies of the cores the runs are pinned to."""
+    wanted = {'cpu' + c for c in cores.split(',')}
+    busy = total = 0
+    with open('/proc/stat') as f:
+        for line in f:
+            fields = line.split()
+            if fields and fields[0] in wanted:
+                numbers = [int(n) for n in fields[1:]]
+                idle = numbers[3] + numbers[4]
+                busy += sum(numbers) - idle
+                total += sum(numbers)
+    return busy, total
+
+
+cores_at_start = core_times()
 lock = threading.Lock()
 outcomes = []   # (copy, round, name, passed, seconds, folder)
 started = time.monotonic()
@@ -113,12 +138,25 @@ def run_one(copy, round_, test):
 
 
 def run_copy(copy):
-    # Each copy starts its list at another place.
+    # Each copy starts its list at another place, and runs it in its chains.
     offset = (copy - 1) * len(tests) // copies
     order = tests[offset:] + tests[:offset]
-    for round_ in range(1, rounds + 1):
-        for test in order:
+    queue = [(round_, test) for round_ in range(1, rounds + 1) for test in order]
+    taken = threading.Lock()
+
+    def chain():
+        while True:
+            with taken:
+                if not queue:
+                    return
+                round_, test = queue.pop(0)
             run_one(copy, round_, test)
+
+    workers = [threading.Thread(target=chain) for _ in range(chains)]
+    for w in workers:
+        w.start()
+    for w in workers:
+        w.join()
 
 
 threads = [threading.Thread(target=run_copy, args=(c,)) for c in range(1, copies + 1)]
@@ -128,11 +166,14 @@ for t in threads:
     t.join()
 
 failed = [o for o in outcomes if not o[3]]
-print('\n%d runs in %.0f s: %d failed' % (len(outcomes), time.monotonic() - started, len(failed)))
+print('\n%d runs in %.0f s: %d failed (load average at the end: %.1f %.1f %.1f)'
+      % ((len(outcomes), time.monotonic() - started, len(failed)) + os.getloadavg()))
 per_round = {}
 for copy, round_, name, passed, seconds, folder in outcomes:
     per_round.setdefault((copy, round_), 0.0)
     per_round[(copy, round_)] += seconds
+busy, total = (a - b for a, b in zip(core_times(), cores_at_start))
+print('cores %s busy %.0f%% of the time' % (cores, 100.0 * busy / max(total, 1)))
 for (copy, round_), seconds in sorted(per_round.items()):
     print('  copy %d round %d: %.0f s' % (copy, round_, seconds))
 for copy, round_, name, passed, seconds, folder in failed:
@@ -158,3 +199,4 @@ for copy, round_, name, passed, seconds, folder in failed:
 sys.exit(1 if failed else 0)
 EOF
 exit "$status"
+}

@@ -23,7 +23,7 @@ import crazy_e2e  # noqa: E402
 import main_navigation_e2e  # noqa: E402
 from crazy_e2e import light, parchment  # noqa: E402
 from e2elib import (GETTING_STARTED, GETTING_STARTED_PLAY, check, games_menu_item,  # noqa: E402
-                    run_checks, wait_until)
+                    run_checks, steady, wait_until)
 
 SHORT_HANDS = ['WarSouthHand=KH 7C 2D 3D 4D QH', 'WarNorthHand=9D 7S 2S 3S 4S 8S']
 
@@ -48,6 +48,9 @@ NORTH_PILE = (39 + 30, 164 + 45)
 UNITS = (429, 69, 703, 179)       # North's three units
 CLOTH = (780, 20)                 # nothing of the table's there
 BOX = (330, 330)                  # the game-over box's parchment, left of OK
+# More of the box, to its corners: no passing parchment of the celebration
+# or a notice reads as the whole box.
+BOX_POINTS = [BOX, (230, 250), (570, 250), (230, 370), (570, 370), (300, 300)]
 
 
 def until_taken(act, seen, timeout=30.0):
@@ -130,11 +133,15 @@ def war(bin_folder, work):
         # The end: a box names the winner, after the helicopter's pass and
         # the celebration, which a click on the cloth ends; Enter deals again.
         def box_up():
-            return parchment(screen.colour(BOX))
+            picture = screen.shot()
+            return all(parchment(screen.colour(p, picture)) for p in BOX_POINTS)
         check(until_taken(lambda: screen.click(CLOTH), box_up, 40.0), 'a box names the winner')
         screen.shot('game-over')
-        screen.key('Return')
-        check(wait_until(lambda: not box_up(), 10.0), 'Enter closes it')
+        # The celebration may still pass over the box (its parchment hidden
+        # for a moment), and a key before the box takes keys is rightly not
+        # taken: Enter again until the box has stayed away a while.
+        check(until_taken(lambda: screen.key('Return'), lambda: steady(lambda: not box_up(), 1.0, 3.0), 20.0),
+              'Enter closes it')
         check(wait_until(lambda: screen.face_up('North', 0) and not screen.face_up('South', 0), 20.0),
               'a new deal starts: North turns up its first card')
         screen.shot('new-deal')
