@@ -72,7 +72,12 @@ class Clicks:
 
 
 def casino(bin_folder, work):
-    program, process, window, x, y = casino_e2e.new_player_at_setup(bin_folder, work, 'the casino', 'Robin')
+    # The first round's cards are fixed: no blackjack (which asks the player
+    # nothing) and no ace for the dealer (whose insurance question would
+    # stand in the picture instead of the player's choices).
+    deal = ['BlackjackHand0=10H 6D', 'BlackjackHand1=10S 6C', 'BlackjackHand2=9H 7D', 'BlackjackHand3=9S 7S',
+            'BlackjackHand4=8C 9C']
+    program, process, window, x, y = casino_e2e.new_player_at_setup(bin_folder, work, 'the casino', 'Robin', deal)
     try:
         if not window:
             return
