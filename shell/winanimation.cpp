@@ -28,12 +28,16 @@ const WinAnimationVariant kVariants[WIN_ANIMATION_VARIANTS] = {
 
 // The pictures and sounds an animation with steps of its own loads before
 // every state, so that nothing stalls in the middle of a beat.
+// The slides' rings are the program's own frames (the card games' are
+// numbered apart from the casino's), so they are ranges of their own.
 struct Preload {
   int firstView, lastView, firstSound, lastSound;
+  int moreViews[2][2] = {{0, -1}, {0, -1}};
 };
 bool PreloadFor(const WinAnimationSet& set, int view, Preload& out) {
   if (view == 2400032) out = {2400032, 2400033, 8019, 8021};
-  else if (view == 2400042) out = {2400034, 2400043, 8014, 8018};
+  else if (view == 2400042)
+    out = {2400034, 2400037, 8014, 8018, {{2400042, 2400043}, {set.firstRingView, set.firstRingView + 3}}};
   else if (view == set.stageView) out = {view, view + 3, 8023, 8024};
   else if (view == 2400048) out = {2400048, 2400048, 8022, 8022};
   else if (view == set.bloomView) out = {view, view + 4, 8025, 8028};
@@ -261,6 +265,9 @@ void WinAnimationScript::DoState() {
     if (gApp && gApp->m_poResourceManager) {
       for (int view = load.firstView; view <= load.lastView; ++view)
         gApp->m_poResourceManager->PreloadResource(RT_TEX, view);
+      for (const auto& range : load.moreViews)
+        for (int view = range[0]; view <= range[1]; ++view)
+          gApp->m_poResourceManager->PreloadResource(RT_TEX, view);
       for (int sound = load.firstSound; sound <= load.lastSound; ++sound)
         gApp->m_poResourceManager->PreloadResource(RT_OGG, sound);
     }

@@ -88,6 +88,10 @@ TEST_F(WinAnimationTest, EveryVariantRunsToItsEndAndCuesTheGameOnce) {
     EXPECT_TRUE(animation->GetParts().empty()) << variant;
     EXPECT_TRUE(animation->IsHidden()) << variant;
   }
+  // Each celebration picture it loads ahead is one of the card games' own.
+  std::istringstream log(DebugText());
+  for (std::string line; std::getline(log, line);)
+    EXPECT_FALSE(line.rfind("Resource 2400", 0) == 0 && line.find("failed to load") != std::string::npos) << line;
 }
 
 TEST_F(WinAnimationTest, AClickEndsItAtOnceAndTheGameGoesOn) {
