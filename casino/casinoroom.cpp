@@ -573,6 +573,13 @@ void CasinoRoom::ShowUserMoney() {
   m_poUserBankroll->Show();
 }
 
+bool CasinoRoom::HidesSeatMoney(int seat) {
+  CasinoShell* shell = Casino();
+  if (!shell || !shell->IsTournamentActive() || !IsGameOver()) return false;
+  CasinoPlayer* player = shell->GetCasinoPlayer(seat);
+  return !(player && player->IsHuman()) || shell->NumHumansInGame() > 1;
+}
+
 void CasinoRoom::ShowPlaqueMoney(int seat, bool force) {
   CasinoShell* shell = Casino();
   CasinoPlayer* player = shell ? shell->GetCasinoPlayer(seat) : nullptr;

@@ -109,7 +109,10 @@ class CasinoRoom : public Room, public CasinoTableSide {
   virtual bool UsesTableGame() { return false; }
   // Whether the table's dealer may speak at all (a table's own option).
   virtual bool MayDealerTalk() { return true; }
-  virtual bool HidesSeatMoney(int /*seat*/) { return false; }
+  // During a tournament's betting the other gamblers' money stays out of
+  // sight: a computer gambler's (or, with two people at the table, anyone's)
+  // bankroll, chips and bet show again once the cards are dealt.
+  virtual bool HidesSeatMoney(int seat);
   virtual void SettleSeat(int /*seat*/) {}
   // Whether bets may be placed here; a person playing alone is seated
   // without computer gamblers only where they may.

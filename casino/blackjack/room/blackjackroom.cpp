@@ -141,6 +141,8 @@ void BlackjackRoom::OnSeatsChanged(bool, int character) {
   m_nActionSeat = m_nInsuranceSeat = -1;
   Refresh();
   m_pState->ResetRound();
+  // The change has had its restart; the next Game Settings OK needs none.
+  ClearSeatsChanged();
   m_pGame->Continue();
 }
 
@@ -230,7 +232,7 @@ void BlackjackRoom::HandleEvent(kivEvent& event) {
   const int betting = m_pState->GetNextBettingSeat();
   const int seat = m_pState->GetCurrentSeat();
   if ((key == 't' || key == 'T') && betting != -1) {
-    m_pState->RepeatPreviousBet(betting);
+    BetAgain();
     return;
   }
   if (key == ' ') {
@@ -361,13 +363,16 @@ void BlackjackRoom::MenuCommand(int command, int menuId) {
     Act(kActionOfCommand[command - COMMAND_HIT]);
     return;
   }
+  if (command == COMMAND_LAST_BET) BetAgain();
+  CasinoRoom::MenuCommand(command, menuId);
+}
+
+void BlackjackRoom::BetAgain() {
   // Only for a person whose turn to bet it is (the item is disabled
   // otherwise; its key may still come).
-  if (command == COMMAND_LAST_BET && m_pState && IsLastBetItemEnabled()) {
-    const int seat = m_pState->GetCurrentSeat();
-    if (seat == m_pState->GetNextBettingSeat()) m_pState->RepeatPreviousBet(seat);
-  }
-  CasinoRoom::MenuCommand(command, menuId);
+  if (!m_pState || !IsLastBetItemEnabled()) return;
+  const int seat = m_pState->GetCurrentSeat();
+  if (seat == m_pState->GetNextBettingSeat()) m_pState->RepeatPreviousBet(seat);
 }
 
 int BlackjackRoom::GetSeatX(int seat) { return seat >= 0 && seat < BJ_SEATS ? kSeatX[seat] : 0; }
@@ -384,7 +389,7 @@ Money BlackjackRoom::GetPlayerBet(int seat) {
 }
 
 void BlackjackRoom::SettleSeat(int seat) {
-  if (m_pState && seat >= 0 && seat < BJ_SEATS) BlackjackHooks::SettleSeat(seat, m_pState->GetBet(seat));
+  if (m_pState && seat >= 0 && seat < BJ_SEATS) m_pState->ReturnStakes(seat);
 }
 
 namespace {
@@ -963,6 +968,10 @@ void BlackjackHitScript::DoState() {
 
 void BlackjackRoom::BuildSettingsPage(kivFeature*, kivFeature*, kivDialogBox* dialog, int) {
   BlackjackRoomInterface::BuildRulesPage(dialog);
+  // Only a seat changed in this dialog restarts the round when it is
+  // applied; a change made before (through a plaque's seat menu) has had
+  // its restart.
+  ClearSeatsChanged();
 }
 
 void BlackjackRoom::OnSettingsListEvent(kivDialogBox* dialog, int, int item, int control) {

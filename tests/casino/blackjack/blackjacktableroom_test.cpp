@@ -411,6 +411,104 @@ TEST_F(BlackjackTableTest, TheLastHandsResultStartsAgainAtTheDeal) {
   EXPECT_TRUE(user.GetLastHandNet().Equals(0, 0)) << Dollars(user.GetLastHandNet());
 }
 
+// A gambler changed through a plaque's seat menu restarts the round then;
+// Game Settings applied later in a round with the bets down changes nothing
+// of the money: every dollar is still a bankroll's or on the table.
+TEST_F(BlackjackTableTest, GameSettingsAfterASeatChangeKeepsTheBetsOnTheTable) {
+  BlackjackRoom* room = EnterTable(4);
+  ASSERT_NE(room, nullptr);
+  BlackjackState& state = *room->GetState();
+  ASSERT_TRUE(RunToPersonsBet(*room));
+  int newcomer = -1;
+  for (int i = 0; i < shell->GetNumAICharacters() && newcomer == -1; ++i)
+    if (!shell->IsCharacterSeated(shell->GetCharacterId(i))) newcomer = shell->GetCharacterId(i);
+  ASSERT_NE(newcomer, -1);
+  const int seat = ComputerSeat();
+  room->ChangeSeatCharacterAt(seat, newcomer);
+  ASSERT_EQ(Seat(seat).GetCharacterNumber(), newcomer);
+  ASSERT_TRUE(RunToPersonsBet(*room));
+  Key(' ');
+  ASSERT_TRUE(m_oDriver.RunUntil([&] { return state.GetNumCardsPlayerHasInHand(BJ_DEALER, 0) == 2; }));
+  TakeReportedAsserts();
+  auto money = [&](std::vector<Money>& stakes) {
+    double total = 0;
+    stakes.clear();
+    for (int s = 0; s < BJ_SEATS; ++s) {
+      stakes.push_back(state.GetStakes(s));
+      total += Seat(s).GetBankroll().Total() + stakes.back().Total();
+    }
+    return total;
+  };
+  std::vector<Money> before, after;
+  const double total = money(before);
+  ASSERT_GT(before[0].Total(), 0.0);
+
+  room->OpenSettingsDialog(SettingsDialog::PAGE_GAME, false);
+  ASSERT_NE(g_poSettingsDialog, nullptr);
+  g_poSettingsDialog->ButtonClicked(SettingsDialog::ID_OK);
+  m_oDriver.Frames(5);
+  TakeReportedAsserts();
+  EXPECT_DOUBLE_EQ(money(after), total);
+  for (int s = 0; s < BJ_SEATS; ++s) EXPECT_EQ(after[s].Total(), before[s].Total()) << "seat " << s << "'s bet";
+  EXPECT_EQ(state.GetNumCardsPlayerHasInHand(BJ_DEALER, 0), 2) << "the round goes on";
+}
+
+// Bet Again with less money than the last bet: the person is told why and
+// no hand is dealt to the seat at $0; the round waits for a bet.
+TEST_F(BlackjackTableTest, ARefusedBetAgainPlacesNothingAndSaysWhy) {
+  BlackjackRoom* room = EnterTable(6);
+  ASSERT_NE(room, nullptr);
+  BlackjackState& state = *room->GetState();
+  CasinoPlayer& user = Seat(0);
+  user.SetCurrentBet(MakeMoney(200, 0));
+  ASSERT_TRUE(PlayRounds(*room, 1));
+  ASSERT_TRUE(RunToPersonsBet(*room));
+  ASSERT_EQ(state.GetOpeningBet(0).dollars, 200);
+  user.SetBankroll(MakeMoney(150, 0));
+  host::Headless().ClearRecords();
+  Key('t');
+  ASSERT_EQ(host::Headless().ShownBoxes().size(), 1u);
+  EXPECT_EQ(host::Headless().ShownBoxes()[0].text, GetString("SID_CASINO_NOTENOUGHMONEYTOPLACEBET"));
+  m_oDriver.Frames(300);
+  EXPECT_FALSE(state.HasMoneyOnTable(0));
+  EXPECT_EQ(state.GetNextBettingSeat(), 0) << "the person is still to bet";
+  EXPECT_EQ(state.GetNumCardsPlayerHasInHand(0, 0), 0);
+  EXPECT_EQ(state.GetNumCardsPlayerHasInHand(BJ_DEALER, 0), 0);
+  EXPECT_EQ(user.GetBankroll().dollars, 150);
+}
+
+// While a tournament's bets are being placed the computer gamblers' money
+// stays out of sight (their chips, and their plaques keep the money from
+// before the bet); once the cards are dealt it shows. At an ordinary table
+// it shows all along.
+TEST_F(BlackjackTableTest, ATournamentsBettingHidesTheComputersMoney) {
+  for (bool tournament : {true, false}) {
+    SCOPED_TRACE(tournament ? "tournament" : "ordinary table");
+    if (tournament) ChooseTournament(1000);
+    BlackjackRoom* room = EnterTable(8);
+    ASSERT_NE(room, nullptr);
+    BlackjackState& state = *room->GetState();
+    ASSERT_TRUE(RunToPersonsBet(*room));
+    // Seat 2 bets before the person.
+    ASSERT_TRUE(Seat(2).IsComputer());
+    ASSERT_TRUE(state.HasMoneyOnTable(2));
+    BlackjackBetArea* area = room->GetDisplay()->GetBetArea(2);
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(room->HidesSeatMoney(2), tournament);
+    EXPECT_FALSE(room->HidesSeatMoney(0));
+    EXPECT_EQ(area->CountChips(2, 0) == 0, tournament);
+    const std::string before = Dollars(Seat(2).GetBankroll().Plus(state.GetStakes(2).dollars, state.GetStakes(2).cents));
+    EXPECT_EQ(PlaqueMoney(2), tournament ? before : Dollars(Seat(2).GetBankroll()));
+    Key(' ');
+    ASSERT_TRUE(m_oDriver.RunUntil([&] { return state.GetNumCardsPlayerHasInHand(BJ_DEALER, 0) == 2; }));
+    EXPECT_FALSE(room->HidesSeatMoney(2));
+    EXPECT_GT(area->CountChips(2, 0), 0);
+    EXPECT_EQ(PlaqueMoney(2), Dollars(Seat(2).GetBankroll()));
+    shell->GetState().tournamentActive = shell->GetState().tournamentStarting = false;
+    TakeReportedAsserts();
+  }
+}
+
 // A refused bet is told: the message box names why.
 TEST_F(BlackjackTableTest, ARefusedBetSaysWhy) {
   BlackjackRoom* room = EnterTable(3);
