@@ -13,6 +13,8 @@
 #include "casino/blackjack/room/blackjackroominterface.h"
 #include "casino/casinosettingsdialog.h"
 #include "host/host.h"
+#include "kivlib/kivdroplist.h"
+#include "kivlib/kivevent.h"
 #include "kivlib/kivmenu.h"
 #include "kivlib/kivtext.h"
 #include "shell/character.h"
@@ -507,6 +509,34 @@ TEST_F(BlackjackTableTest, ATournamentsBettingHidesTheComputersMoney) {
     shell->GetState().tournamentActive = shell->GetState().tournamentStarting = false;
     TakeReportedAsserts();
   }
+}
+
+// In a round the seats' players stay: over a seat's disabled list the help
+// line says so.
+TEST_F(BlackjackTableTest, TheHelpOverALockedSeatSaysItsPlayersStay) {
+  BlackjackRoom* room = EnterTable(2);
+  ASSERT_NE(room, nullptr);
+  BlackjackState& state = *room->GetState();
+  ASSERT_TRUE(RunToPersonsBet(*room));
+  Key(' ');
+  ASSERT_TRUE(m_oDriver.RunUntil([&] { return state.GetNumCardsPlayerHasInHand(BJ_DEALER, 0) == 2; }));
+  room->OpenSettingsDialog(SettingsDialog::PAGE_PLAYERS, false);
+  ASSERT_NE(g_poSettingsDialog, nullptr);
+  m_oDriver.Frame();
+  kivButton* list = g_poSettingsDialog->GetDropListButton(SettingsDialog::ID_FIRST_SEAT_CONTROL + 1);
+  ASSERT_NE(list, nullptr);
+  ASSERT_FALSE(list->IsEnabled());
+  kivEvent event;
+  event.m_nType = EVT_MOUSE_MOVE;
+  event.m_nX = list->GetX() + list->GetWidth() / 2;
+  event.m_nY = list->GetY() + list->GetHeight() / 2;
+  event.m_poPlane = g_poSettingsDialog;
+  const char* text = nullptr;
+  bool warning = false;
+  ASSERT_TRUE(g_poSettingsDialog->FindHelp(event, text, warning));
+  EXPECT_STREQ(text, GetString("SID_SHELL_SETTINGS_ROLLOVER13"));
+  room->CloseSettingsDialog();
+  TakeReportedAsserts();
 }
 
 // A refused bet is told: the message box names why.
