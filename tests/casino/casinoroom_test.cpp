@@ -369,7 +369,7 @@ TEST_F(CasinoRoomTest, TheMenuBarHasFourMenusAtATableAndFourElsewhere) {
   const struct {
     int command;
     const char* label;
-  } labels[] = {{100089, "SID_SHELL_ANNE"},
+  } labels[] = {{100095, "SID_SHELL_ANNE"},
                 {100064, "SID_MALE_VOICE_1"},
                 {100118, "SID_SHELL_COLOR_CREAM"},
                 {100036, "SID_SHELL_MENU_ENVIRONMENT"},

@@ -19,6 +19,7 @@
 #include "kivlib/kivtext.h"
 #include "shell/character.h"
 #include "shell/plaque.h"
+#include "shell/roommenus.h"
 #include "shell/settingsdialog.h"
 #include "shell/statisticsdialog.h"
 #include "tests/casino/blackjack/blackjackroomfixture.h"
@@ -509,6 +510,55 @@ TEST_F(BlackjackTableTest, ATournamentsBettingHidesTheComputersMoney) {
     shell->GetState().tournamentActive = shell->GetState().tournamentStarting = false;
     TakeReportedAsserts();
   }
+}
+
+// A plaque's seat menu lists the casino's own ten gamblers by name, and the
+// one chosen is the one seated (one already at the table is named in the
+// message that says so).
+TEST_F(BlackjackTableTest, TheSeatMenuNamesTheCasinosGamblersAndSeatsTheOneChosen) {
+  BlackjackRoom* room = EnterTable(3);
+  ASSERT_NE(room, nullptr);
+  ASSERT_TRUE(RunToPersonsBet(*room));
+  const int seat = ComputerSeat();
+  int shownMenu = -1;
+  auto open = [&]() -> kivMenu* {
+    room->HideAllMenus();
+    room->ShowSeatMenu(10, 10, &Seat(seat));
+    for (int id = MENU_SEAT_ALL; id <= MENU_SEAT_CHARACTER; ++id)
+      if (room->IsMenuShown(id)) return room->GetMenu(shownMenu = id);
+    return nullptr;
+  };
+  kivMenu* menu = open();
+  ASSERT_NE(menu, nullptr);
+  std::vector<std::string> names, expected;
+  std::vector<int> commands;
+  for (int i = 0; i < menu->GetItemCount(); ++i) {
+    kivMenuItem* item = menu->GetItemAt(i);
+    if (shell->GetCharacterForMenuCommand(item->GetCommandId()) == -1) continue;
+    commands.push_back(item->GetCommandId());
+    names.push_back(item->GetLabelText() ? item->GetLabelText() : "");
+  }
+  for (int i = 0; i < shell->GetNumAICharacters(); ++i)
+    expected.push_back(shell->GetCharacterName(shell->GetCharacterId(i)));
+  EXPECT_EQ(names, expected);
+  for (size_t k = 0; k < commands.size(); ++k) {
+    SCOPED_TRACE(names[k]);
+    ASSERT_NE(open(), nullptr);
+    const bool seated = shell->IsCharacterSeated(shell->GetCharacterId(static_cast<int>(k)));
+    host::Headless().ClearRecords();
+    room->MenuCommand(commands[k], shownMenu);
+    if (seated) {
+      ASSERT_EQ(host::Headless().ShownBoxes().size(), 1u);
+      char text[512];
+      std::snprintf(text, sizeof text, GetString("SID_SHELL_ALREADYINGAME_FORMAT"), names[k].c_str());
+      EXPECT_EQ(host::Headless().ShownBoxes()[0].text, text);
+    } else {
+      EXPECT_EQ(Seat(seat).GetCharacterNumber(), shell->GetCharacterId(static_cast<int>(k)));
+      EXPECT_EQ(Seat(seat).GetName(), names[k]);
+    }
+    m_oDriver.Frames(2);
+  }
+  TakeReportedAsserts();
 }
 
 // In a round the seats' players stay: over a seat's disabled list the help
