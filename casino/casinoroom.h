@@ -53,6 +53,9 @@ class CasinoRoom : public Room, public CasinoTableSide {
 
   void Init() override;
   void HandleEvent(kivEvent& event) override;
+  // A press beside every open menu (and off the menu bar's buttons): it
+  // only closes the menus.
+  bool ClickClosesMenu(const kivEvent& event);
   void Doit() override;
   int32_t GetBackgroundLoop() override { return GetTableResNumber(); }
   void MenuCommand(int command, int menuId) override;
@@ -278,6 +281,8 @@ class CasinoRoom : public Room, public CasinoTableSide {
   kivText* m_poUserName = nullptr;
   kivText* m_poUserBankroll = nullptr;
   bool m_bSeatsChanged = false;
+  // The release of a press that closed a menu goes no further either.
+  bool m_bSwallowRelease = false;
   bool m_bLeaving = false;
   bool m_bLoansEnabled = true;
   bool m_bHintEnabled = false;

@@ -212,9 +212,14 @@ void BlackjackRoom::HandleEvent(kivEvent& event) {
   CasinoRoom::HandleEvent(event);
   if (event.m_bClaimed || !m_pState) return;
   if (event.m_nType == EVT_MOUSE_DOWN || event.m_nType == EVT_MOUSE_UP) {
+    // In window points: the planes the event went through leave it in the
+    // last one's, which a press and its release need not share.
+    kivEvent inWindow = event;
+    inWindow.m_nX = GetMousePosition().x;
+    inWindow.m_nY = GetMousePosition().y;
     const int seat = m_pState->GetCurrentSeat();
     if (event.m_nType == EVT_MOUSE_DOWN && (event.m_nModifiers & MOD_LEFT_BUTTON) &&
-        IsOnBetCircle(seat, event.m_nX, event.m_nY) && PlaceCurrentBet(seat)) {
+        IsOnBetCircle(seat, inWindow.m_nX, inWindow.m_nY) && PlaceCurrentBet(seat)) {
       event.m_bClaimed = true;
       return;
     }
@@ -222,7 +227,7 @@ void BlackjackRoom::HandleEvent(kivEvent& event) {
       m_oFlickPad.Cancel();
       return;
     }
-    const int action = m_oFlickPad.HandleEvent(event, m_pState->HasSplitAces(seat), m_pState->CanSplit(seat),
+    const int action = m_oFlickPad.HandleEvent(inWindow, m_pState->HasSplitAces(seat), m_pState->CanSplit(seat),
                                                m_pState->CanDoubleDown(seat));
     if (action != -1) Act(action);
     return;

@@ -14,6 +14,7 @@
 #include "casino/blackjack/room/blackjackdisplay.h"
 #include "casino/resultsdialogs.h"
 #include "kivlib/kivbutton.h"
+#include "kivlib/kivmenu.h"
 #include "kivlib/kivevent.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/window.h"
@@ -121,6 +122,46 @@ TEST_F(BlackjackRoomTest, TheActionKeysPlayOnlyActionsTheHandMayTake) {
   for (const auto& k : keys) EXPECT_FALSE(room->GetMenuItemEnabled(k.command, true)) << k.key;
   // The person's line comes first, then the stand.
   ASSERT_TRUE(m_oDriver.RunUntil([&] { return state.GetPendingAction() == BJ_STAND; }, 100));
+}
+
+// At the person's turn a click that closes an open menu (the help menu, or
+// the seat menu) does nothing else: no card is dealt, the question stays.
+class BlackjackRoomOnProgramDataTest : public BlackjackRoomTest {
+ protected:
+  bool OnProgramData() const override { return true; }
+};
+
+TEST_F(BlackjackRoomOnProgramDataTest, AClickThatClosesAMenuPlaysNothing) {
+  BlackjackRoom* room = EnterTable(5);
+  ASSERT_NE(room, nullptr);
+  BlackjackState& state = *room->GetState();
+  ASSERT_TRUE(m_oDriver.RunUntil(
+      [&] {
+        if (room->IsActionAsked()) return true;
+        PlayThePerson(*room);
+        return false;
+      },
+      20000));
+  const int cards = state.GetNumCardsPlayerHasInHand(0, 0);
+  // The help menu's button on the menu bar, then the felt, below the table
+  // and the dealer's side of the table.
+  for (const kivPoint felt : {kivPoint{560, 230}, kivPoint{330, 430}, kivPoint{320, 150}, kivPoint{300, 330}}) {
+    m_oDriver.SendAt(EVT_MOUSE_MOVE, 195, 463);
+    m_oDriver.SendAt(EVT_MOUSE_DOWN, 195, 463);
+    m_oDriver.Frames(2);
+    m_oDriver.SendAt(EVT_MOUSE_UP, 195, 463);
+    m_oDriver.Frames(2);
+    ASSERT_TRUE(room->IsMenuShown(BlackjackRoom::MENU_HELP)) << "the help menu opens";
+    m_oDriver.SendAt(EVT_MOUSE_MOVE, felt.x, felt.y);
+    m_oDriver.SendAt(EVT_MOUSE_DOWN, felt.x, felt.y);
+    m_oDriver.Frames(2);
+    m_oDriver.SendAt(EVT_MOUSE_UP, felt.x, felt.y);
+    m_oDriver.Frames(30);
+    EXPECT_FALSE(room->IsMenuShown(BlackjackRoom::MENU_HELP)) << felt.x << "," << felt.y;
+    EXPECT_TRUE(room->IsActionAsked()) << felt.x << "," << felt.y;
+    EXPECT_EQ(state.GetNumCardsPlayerHasInHand(0, 0), cards) << felt.x << "," << felt.y;
+  }
+  TakeReportedAsserts();
 }
 
 // Once a round is settled every hand on the table shows its result's mark
@@ -272,7 +313,7 @@ TEST_F(BlackjackRoomTest, ASeedGivesTheSameTableTwice) {
 // The action dialog is the person's way to play by mouse: a click on Stand
 // plays the hand and closes it; an action the hand may not take is a
 // disabled button.
-TEST_F(BlackjackRoomTest, TheActionDialogPlaysTheClickedActionAndDisablesWhatTheHandMayNotTake) {
+TEST_F(BlackjackRoomOnProgramDataTest, TheActionDialogPlaysTheClickedActionAndDisablesWhatTheHandMayNotTake) {
   BlackjackRoom* room = EnterTable(5);
   ASSERT_NE(room, nullptr);
   BlackjackState& state = *room->GetState();

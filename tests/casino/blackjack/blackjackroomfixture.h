@@ -19,9 +19,13 @@ class BlackjackRoomTest : public casinotest::CasinoWorld {
  protected:
   void SetUp() override {
     CasinoWorld::SetUp();
+    if (OnProgramData()) UseCasinoArchives();
     shell = MakeCasino();
     Start(shell);
   }
+  // A table drawn from the program's own pictures and texts (its menu bar
+  // buttons take clicks).
+  virtual bool OnProgramData() const { return false; }
 
   // The person at seat 0 with a bankroll, the computer gamblers beside,
   // then the table.
