@@ -135,13 +135,7 @@ TEST_F(BlackjackRoomOnProgramDataTest, AClickThatClosesAMenuPlaysNothing) {
   BlackjackRoom* room = EnterTable(5);
   ASSERT_NE(room, nullptr);
   BlackjackState& state = *room->GetState();
-  ASSERT_TRUE(m_oDriver.RunUntil(
-      [&] {
-        if (room->IsActionAsked()) return true;
-        PlayThePerson(*room);
-        return false;
-      },
-      20000));
+  ASSERT_TRUE(RunToPersonsAction(*room));
   const int cards = state.GetNumCardsPlayerHasInHand(0, 0);
   // The help menu's button on the menu bar, then the felt, below the table
   // and the dealer's side of the table.
@@ -317,13 +311,7 @@ TEST_F(BlackjackRoomOnProgramDataTest, TheActionDialogPlaysTheClickedActionAndDi
   BlackjackRoom* room = EnterTable(5);
   ASSERT_NE(room, nullptr);
   BlackjackState& state = *room->GetState();
-  ASSERT_TRUE(m_oDriver.RunUntil(
-      [&] {
-        if (room->IsActionAsked()) return true;
-        PlayThePerson(*room);
-        return false;
-      },
-      20000));
+  ASSERT_TRUE(RunToPersonsAction(*room));
   BlackjackActionDialog* dialog = room->GetActionDialog();
   ASSERT_NE(dialog, nullptr);
   for (int action : {BJ_HIT, BJ_DOUBLE, BJ_SPLIT, BJ_SURRENDER})

@@ -72,6 +72,17 @@ class BlackjackRoomTest : public casinotest::CasinoWorld {
       panel->ButtonClicked(FinishedViewingResultsDialog::CONTINUE_BUTTON);
   }
 
+  // Plays until the person is asked for an action.
+  bool RunToPersonsAction(BlackjackRoom& room) {
+    return m_oDriver.RunUntil(
+        [&] {
+          if (room.IsActionAsked()) return true;
+          PlayThePerson(room);
+          return false;
+        },
+        20000);
+  }
+
   // Plays until rounds rounds have been dealt and cleared; false when the
   // table stops moving or a card goes missing.
   bool PlayRounds(BlackjackRoom& room, int rounds) {
