@@ -110,7 +110,7 @@ CasinoRoom::~CasinoRoom() {
   if (shell) {
     for (int seat = 0; seat < shell->GetMaxPlayersInAnyGame(); ++seat) {
       CasinoPlayer* player = shell->GetCasinoPlayer(seat);
-      if (player && player->IsHuman() && player->GetHeldRemainder().dollars != 0) player->LeaveTournament();
+      if (player && player->IsHuman() && player->HoldsTournamentMoney()) player->LeaveTournament();
     }
     // The tournament ends when the table is left.
     if (shell->IsTournamentActive()) shell->GetState().tournamentActive = false;

@@ -73,6 +73,25 @@ void EnterTournamentGame(int game) {
   shell->GoToGame(game, -1, false);
 }
 
+bool CanBuyIntoTournament(CasinoPlayer& player, int32_t stake) {
+  // At a tournament's table the money held back counts too.
+  const Money money = epoCasinoRoom ? epoCasinoRoom->GetPlayerBankroll(player) : player.GetBankroll();
+  if (money.dollars >= stake) return true;
+  char text[512];
+  std::snprintf(text, sizeof text, GetString("SID_CASINO_TOURNAMENT_PLAYER_NOTENOUGHMONEY_FORMAT"), player.GetName());
+  ShowMessageBox(text, GetString("SID_CASINO_TOURNAMENTPLAY"), host::MBS_OK);
+  return false;
+}
+
+bool CanEveryPersonBuyIn(int32_t stake) {
+  CasinoShell* shell = epoCasinoShell;
+  for (int seat = 0; shell && seat < shell->GetNumSeats(); ++seat) {
+    CasinoPlayer* player = shell->GetCasinoPlayer(seat);
+    if (player && player->IsHuman() && !CanBuyIntoTournament(*player, stake)) return false;
+  }
+  return true;
+}
+
 // ---------------------------------------------------------------------------
 // The buy-in choice.
 
@@ -118,6 +137,9 @@ void TournamentDialog::Init() {
 void TournamentDialog::ButtonClicked(int id) {
   CasinoRoom* room = epoCasinoRoom;
   if (id == OK_BUTTON) {
+    kivRadioButtonGroup* group = GetRadioButtonGroup(STAKE_GROUP);
+    const int index = (group ? group->GetCheckedId() : FIRST_STAKE) - FIRST_STAKE;
+    if (index < 0 || index >= STAKES || !CanEveryPersonBuyIn(STAKE_DOLLARS[index])) return;
     Room* current = GetCurrentRoom();
     if (current && !current->ConfirmLeaveGame()) {
       if (room) room->CloseTournamentDialog();

@@ -29,12 +29,12 @@ class BlackjackRoomTest : public casinotest::CasinoWorld {
 
   // The person at seat 0 with a bankroll, the computer gamblers beside,
   // then the table.
-  BlackjackRoom* EnterTable(uint32_t seed, bool music = true) {
+  BlackjackRoom* EnterTable(uint32_t seed, bool music = true, int32_t bankroll = 100000) {
     CasinoPlayer* user = shell->GetCasinoPlayer(0);
     user->Init(0, PLAYER_PORTRAIT);
     if (!music) user->GetSettings().m_bMusicOn = user->GetSettings().m_bBackgroundNoise = 0;
     std::snprintf(user->GetSettings().m_szName, sizeof user->GetSettings().m_szName, "%s", "Maud");
-    user->SetBankroll(MakeMoney(100000, 0));
+    user->SetBankroll(MakeMoney(bankroll, 0));
     m_oDriver.EnterRoom(ROOM_CASINO_SETUP, seed);
     m_oDriver.EnterGame(0, seed);
     // The test world's small string tables and missing pictures are

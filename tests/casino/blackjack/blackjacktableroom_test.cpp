@@ -238,6 +238,28 @@ TEST_F(BlackjackTableTest, ATournamentNeverStakesMoreThanTheSeatHas) {
   EXPECT_EQ(user.GetBankroll().dollars, 99000 + left.dollars);
 }
 
+// A person who buys in with exactly the stake holds nothing back, and still
+// leaves the tournament when the table goes: the bankroll is what the
+// tournament left, and no bankroll from before it stays in the profile to
+// come back at the next sign-in. The tournament's net keeps its cents.
+TEST_F(BlackjackTableTest, APersonWhoBoughtInWithTheWholeBankrollLeavesTheTournament) {
+  ChooseTournament(1000);
+  BlackjackRoom* room = EnterTable(5, true, 1000);
+  ASSERT_NE(room, nullptr);
+  CasinoPlayer& user = Seat(0);
+  ASSERT_EQ(user.GetHeldRemainder().dollars, 0);
+  ASSERT_TRUE(user.HoldsTournamentMoney());
+  user.AddToBankroll(MakeMoney(37, 50));
+  EXPECT_EQ(Dollars(user.GetTournamentNet()), "$37.50");
+  const Money left = user.GetBankroll();
+  shell->SetNextRoom(ROOM_CASINO_SETUP);
+  m_oDriver.Frames(3);
+  TakeReportedAsserts();
+  EXPECT_FALSE(user.HoldsTournamentMoney());
+  EXPECT_TRUE(user.GetTournamentHold().Equals(0, 0));
+  EXPECT_TRUE(user.GetBankroll().Equals(left.dollars, left.cents));
+}
+
 // Game Settings' OK gives each seat back its gambler with the money it had
 // and the plaques show it.
 TEST_F(BlackjackTableTest, ThePlaquesKeepEachGamblersMoneyAcrossGameSettings) {
