@@ -349,7 +349,9 @@ void SettingsDialog::ShowCharacters(bool show) {
     if (show)
       character->Show(false, 0);
     else
-      character->Hide(false);
+      // A move or a line under way would show the figure again at its end,
+      // over the other page: it stops with the figure.
+      character->Hide(true);
   }
 }
 

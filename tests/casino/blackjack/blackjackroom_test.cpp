@@ -13,6 +13,10 @@
 #include "casino/blackjack/room/blackjackdialogs.h"
 #include "casino/blackjack/room/blackjackdisplay.h"
 #include "casino/resultsdialogs.h"
+#include "shell/character.h"
+#include "shell/characterpart.h"
+#include "shell/settingsdialog.h"
+#include "shell/shelldialogs.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivmenu.h"
 #include "kivlib/kivevent.h"
@@ -155,6 +159,35 @@ TEST_F(BlackjackRoomOnProgramDataTest, AClickThatClosesAMenuPlaysNothing) {
     EXPECT_TRUE(room->IsActionAsked()) << felt.x << "," << felt.y;
     EXPECT_EQ(state.GetNumCardsPlayerHasInHand(0, 0), cards) << felt.x << "," << felt.y;
   }
+  TakeReportedAsserts();
+}
+
+// Game Settings opened on its players, then its settings tab: the seats'
+// figures go with the players page and none stands over the rules.
+TEST_F(BlackjackRoomOnProgramDataTest, TheSettingsTabShowsNoFigureOfThePlayersPage) {
+  BlackjackRoom* room = EnterTable(5);
+  ASSERT_NE(room, nullptr);
+  room->OpenSettingsDialog(SettingsDialog::PAGE_PLAYERS, false);
+  ASSERT_NE(g_poSettingsDialog, nullptr);
+  m_oDriver.Frames(10);
+  int figures = 0;
+  for (int seat = 0; seat < BJ_SEATS; ++seat)
+    if (Character* character = g_poSettingsDialog->GetWorkingPlayer(seat)->GetCharacter())
+      figures += character->IsHidden() ? 0 : 1;
+  ASSERT_GT(figures, 0) << "the players page shows the seats' figures";
+  m_oDriver.ClickFeature(g_poSettingsDialog->GetGameTab(), g_poSettingsDialog->GetX() + 10,
+                         g_poSettingsDialog->GetY() + 8);
+  ASSERT_TRUE(g_poSettingsDialog->GetGameTab()->IsChecked());
+  // Long enough for the figures' idle moves.
+  for (int frame = 0; frame < 1200; frame += 10) {
+    m_oDriver.Frames(10);
+    for (int seat = 0; seat < BJ_SEATS; ++seat)
+      if (Character* character = g_poSettingsDialog->GetWorkingPlayer(seat)->GetCharacter()) {
+        ASSERT_FALSE(character->GetHead()->IsShown()) << "seat " << seat << "'s head at frame " << frame;
+        ASSERT_FALSE(character->GetBody()->IsShown()) << "seat " << seat << "'s body at frame " << frame;
+      }
+  }
+  room->CloseSettingsDialog();
   TakeReportedAsserts();
 }
 
