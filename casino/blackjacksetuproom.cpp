@@ -1,5 +1,6 @@
 #include "casino/blackjacksetuproom.h"
 
+#include "casino/casinodialogtitle.h"
 #include "casino/casinoshell.h"
 #include "casino/tournamentdialogs.h"
 #include "host/host.h"
@@ -52,14 +53,15 @@ void SetupDialog::Init() {
 
   char name[128] = {};
   if (shell) shell->GetGameName(m_nGame, name, sizeof name);
-  SetTitle(name, TITLE_FONT, 0, 0);
+  SetCasinoTitle(*this, name, TITLE_FONT);
 
   kivRadioButtonGroup* group = nullptr;
   for (int i = 0; i < TABLES; ++i)
     group = AddRadioButton(nullptr, group, FIRST_TABLE + i, CHOICES_GROUP, RADIO_VIEW, 80, 36 + 25 * i, 1,
                            GetString(kTableTexts[i]), LABEL_FONT, -1, -1, -1, LABEL_DX, LABEL_DY);
   AddEtchedHLine(3, 138, LINE_LENGTH);
-  AddText(nullptr, -1, GetString("SID_CASINO_TOURNAMENT"), LABEL_FONT, 200, 20, 20, 143, 1, 0, 0);
+  // Its line ends above the first tournament's button.
+  AddText(nullptr, -1, GetString("SID_CASINO_TOURNAMENT"), LABEL_FONT, 200, 16, 20, 143, 1, 0, 0);
 
   for (int i = 0; i < TOURNAMENTS; ++i)
     group = AddRadioButton(nullptr, group, FIRST_TOURNAMENT + i, CHOICES_GROUP, RADIO_VIEW, 80, 160 + 25 * i, 1,

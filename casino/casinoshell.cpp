@@ -518,8 +518,6 @@ SettingsDialogStyle CasinoShell::GetSettingsDialogStyle() {
   style.firstCharacterCommand = 100076;
   style.lastCharacterCommand = 100108;
   style.environmentHasWarningsId = false;
-  // The casino's slider picture keeps its ruler under the slider's title.
-  style.sliderThumbOffset = 20;
   return style;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "casino/blackjacksetuproom.h"
+#include "casino/casinodialogtitle.h"
 #include "casino/casinoroom.h"
 #include "casino/casinoshell.h"
 #include "host/host.h"
@@ -111,7 +112,7 @@ void TournamentDialog::Init() {
   if (shell) shell->GetGameName(m_nGame, name, sizeof name);
   char title[256];
   std::snprintf(title, sizeof title, "%s%s", name, GetString("SID_CASINO_SPACE_TOURNAMENT"));
-  SetTitle(title, TITLE_FONT, 0, 3);
+  SetCasinoTitle(*this, title, TITLE_FONT, 3);
 
   AddButton(nullptr, OK_BUTTON, BUTTON_VIEW, 80, BUTTONS_Y, 1, GetString("SID_GENERIC_OK"), BUTTON_FONT,
             BUTTON_PRESSED_FONT, BUTTON_DISABLED_FONT, -1, KEY_ENTER);
@@ -168,7 +169,7 @@ TournamentStatusDialog::TournamentStatusDialog() : kivDialogBox(false, nullptr) 
 
 void TournamentStatusDialog::Init() {
   kivDialogBox::Init();
-  SetTitle(GetString("SID_CASINO_TOURNAMENT"), TITLE_FONT, 0, 3);
+  SetCasinoTitle(*this, GetString("SID_CASINO_TOURNAMENT"), TITLE_FONT, 3);
   AddText(nullptr, HAND_TEXT, "", TITLE_FONT, 60, 23, 115, 7, 1, JUSTIFY_RIGHT | JUSTIFY_TOP, -1);
   Update();
 }

@@ -249,6 +249,12 @@ TEST_F(BlackjackRoomTest, SettledHandsShowTheirResultsAndTotals) {
     for (int seat = 0; seat < BJ_SEATS; ++seat) hands += state.GetNumHands(seat);
     return hands;
   }());
+  // The dealer's total stands left of the dealer's cards, clear of the
+  // first card's index in its corner.
+  kivText* dealerTotal = display.GetTotalTag(BJ_DEALER, 0);
+  ASSERT_NE(dealerTotal, nullptr);
+  EXPECT_TRUE(dealerTotal->IsShown());
+  EXPECT_LE(dealerTotal->GetX() + dealerTotal->GetWidth(), BlackjackRoom::CardPoint(BJ_DEALER, 0, 0).x);
   ASSERT_TRUE(m_oDriver.RunUntil([&] { return state.IsTableEmpty(); }, 2000));
   ASSERT_TRUE(m_oDriver.RunUntil([&] { PlayThePerson(*room); return state.GetNumCardsPlayerHasInHand(0, 0) > 0; }, 5000));
   for (int seat = 0; seat < BJ_SEATS; ++seat) {
