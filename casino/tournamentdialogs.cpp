@@ -231,6 +231,7 @@ void TournamentWinnerDialog::Run() {
       if (g_poCurRoom) g_poCurRoom->ModalDoit();
     }
     window->UpdateDirtyRects();
+    host::Current().FramesDrawn(1);
     if (VSoundManager* sound = kivShell::SoundManager()) sound->Doit();
     if (!m_bDone && !scripted) host::Current().WaitForMessage(TICK_MS);
   }

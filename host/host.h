@@ -201,6 +201,11 @@ class Backend {
   // Sleep.
   virtual void Present(const uint8_t* pixels, int32_t width, int32_t height, int32_t pitch,
                        const Rect* rects, size_t count, Point origin) = 0;
+  // The frame loop has drawn this many frames (game ticks) since it last
+  // said so and is about to take the player's input again. The real backend
+  // counts them for the window checks (host/framecount.h), once the picture
+  // drawn is on the screen.
+  virtual void FramesDrawn(uint32_t frames) { (void)frames; }
   // Paints a client rectangle black.
   virtual void ClearClientRect(const Rect& rect) = 0;
   // Shows or hides the mouse pointer over the window.

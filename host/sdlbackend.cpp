@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <time.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -28,6 +29,29 @@ Rect Clip(const Rect& r, int32_t width, int32_t height) {
 }
 
 }  // namespace
+
+std::string WrapMessageText(const std::string& text, size_t columns) {
+  std::string wrapped, line;
+  size_t at = 0;
+  while (at <= text.size()) {
+    const size_t end = std::min(text.find_first_of(" \n", at), text.size());
+    const std::string word = text.substr(at, end - at);
+    if (!word.empty()) {
+      if (!line.empty() && line.size() + 1 + word.size() > columns) {
+        wrapped += line + '\n';
+        line.clear();
+      }
+      line += (line.empty() ? "" : " ") + word;
+    }
+    if (end == text.size() || text[end] == '\n') {
+      wrapped += line;
+      if (end < text.size()) wrapped += '\n';
+      line.clear();
+    }
+    at = end + 1;
+  }
+  return wrapped;
+}
 
 std::unique_ptr<Backend> CreateRealBackend(std::string& error) {
   auto backend = std::make_unique<SdlBackend>();
@@ -169,7 +193,9 @@ int SdlBackend::ShowMessageBox(const std::string& text, const std::string& capti
     case MBS_ICONWARNING: flags |= SDL_MESSAGEBOX_WARNING; break;
     default: flags |= SDL_MESSAGEBOX_INFORMATION; break;
   }
-  std::string utf8Text = Windows1252ToUtf8(text), utf8Caption = Windows1252ToUtf8(caption);
+  // Lines of about 60 characters keep the box well inside an 800-pixel
+  // screen in SDL's font.
+  std::string utf8Text = Windows1252ToUtf8(WrapMessageText(text, 60)), utf8Caption = Windows1252ToUtf8(caption);
   SDL_MessageBoxData data{flags, m_pWindow, utf8Caption.c_str(), utf8Text.c_str(), count, buttons, nullptr};
   int answer = -1;
   if (SDL_ShowMessageBox(&data, &answer) != 0) {
@@ -582,6 +608,15 @@ void SdlBackend::Present(const uint8_t* pixels, int32_t width, int32_t height, i
     m_changedParts.push_back(clipped);
     m_bPictureChanged = true;
   }
+}
+
+void SdlBackend::FramesDrawn(uint32_t frames) {
+  if (!m_pFrameCount) m_pFrameCount = std::make_unique<FrameCount>(FrameCountFolder(), program_invocation_short_name);
+  if (!m_pFrameCount->IsOn()) return;
+  // Counted once on the screen: a check that has seen the count move on
+  // sees what those frames drew.
+  ShowPicture();
+  m_pFrameCount->Add(frames);
 }
 
 void SdlBackend::SetCursorVisible(bool visible) {

@@ -4,9 +4,11 @@
 #pragma once
 
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "host/framecount.h"
 #include "host/host.h"
 #include "host/picturescale.h"
 #include "host/sdlevents.h"
@@ -16,6 +18,11 @@ struct SDL_Surface;
 struct SDL_Rect;
 
 namespace host {
+
+// The text of a message box broken into lines of at most columns characters
+// at its blanks (a longer word keeps a line of its own); its own line breaks
+// stay. SDL's message box on X11 lays a line out whole, however wide.
+std::string WrapMessageText(const std::string& text, size_t columns);
 
 class SdlBackend : public Backend {
  public:
@@ -66,6 +73,7 @@ class SdlBackend : public Backend {
   void Present(const uint8_t* pixels, int32_t width, int32_t height, int32_t pitch, const Rect* rects,
                size_t count, Point origin) override;
   void ClearClientRect(const Rect& rect) override;
+  void FramesDrawn(uint32_t frames) override;
   void SetCursorVisible(bool visible) override;
   void SetWindowIcon(const IconPicture& large, const IconPicture& small) override;
 
@@ -125,6 +133,9 @@ class SdlBackend : public Backend {
   SDL_Surface* m_pDrawnScreen = nullptr;
   int32_t m_nDrawnWidth = 0, m_nDrawnHeight = 0;
   FrameInsets m_oFrame;
+  // Made at the first frame: PELLOR_FRAME_COUNT's folder and the program's
+  // name are known by then.
+  std::unique_ptr<FrameCount> m_pFrameCount;
   SdlEventTranslator m_oTranslator;
   std::deque<Message> m_messages;
 };

@@ -97,6 +97,7 @@ void kivShell::DoFrame() {
   for (int i = 0; i < doits; ++i) DoOneDoit();
   ReportFrameRate();
   ShowMousePosition();
+  host::Current().FramesDrawn(static_cast<uint32_t>(doits));
   if (gApp) gApp->PumpMessages();
 }
 

@@ -3,7 +3,7 @@
 # rules, records, searches and computer players, and the tools' game drivers)
 # and their tests, built with AddressSanitizer, UBSan and LeakSanitizer in
 # build-sanitize; then those tests are run. Any sanitizer report fails the
-# test it comes from, and so the script. README, "The sanitizer build", says
+# test it comes from, and so the script. docs/testing.md, "The sanitizer build", says
 # what it covers.
 # Usage: scripts/ci-sanitize.sh [extra cmake options]
 # JOBS=n sets the build's and the tests' parallelism (default: nproc).

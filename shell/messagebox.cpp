@@ -158,6 +158,7 @@ void kivMessageBox::RunModalLoop() {
       KIVshell->NoteCloseRequest();
     }
     window->UpdateDirtyRects();
+    host::Current().FramesDrawn(1);
     if (VSoundManager* sound = kivShell::SoundManager()) sound->Doit();
     if (!m_bDone && !scripted) host::Current().WaitForMessage(TICK_MS);
   }

@@ -114,6 +114,7 @@ void CApplication::Run() {
       m_stillNap.Frame(m_presents != presentsBefore);
       if (m_showFrameTime) ShowFrameTime();
     }
+    backend.FramesDrawn(static_cast<uint32_t>(frames));
   }
   OnExit();
 }

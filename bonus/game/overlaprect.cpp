@@ -30,3 +30,11 @@ int32_t COverlapRect::OverlapPercent(const COverlapRect& area, const COverlapRec
   __int128 percent = static_cast<__int128>(Abs(w)) * Abs(h) * 100 / probeArea;
   return percent > INT32_MAX ? INT32_MAX : static_cast<int32_t>(percent);
 }
+
+int64_t COverlapRect::SharedArea(const COverlapRect& a, const COverlapRect& b) {
+  const int64_t w = int64_t{a.m_nRight < b.m_nRight ? a.m_nRight : b.m_nRight} -
+                    (a.m_nLeft > b.m_nLeft ? a.m_nLeft : b.m_nLeft);
+  const int64_t h = int64_t{a.m_nBottom < b.m_nBottom ? a.m_nBottom : b.m_nBottom} -
+                    (a.m_nTop > b.m_nTop ? a.m_nTop : b.m_nTop);
+  return w > 0 && h > 0 ? w * h : 0;
+}

@@ -1,5 +1,6 @@
-// A rectangle whose one job is the overlap percentage behind the half-overlap
-// test of piles. Right and bottom are exclusive edges.
+// A rectangle whose jobs are the overlap percentage behind the half-overlap
+// test of piles and the area a dragged card shares with a pile. Right and
+// bottom are exclusive edges.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +14,9 @@ class COverlapRect {
   // The share of the probe's area that lies inside area, in whole percent; 0
   // for a probe without area.
   static int32_t OverlapPercent(const COverlapRect& area, const COverlapRect& probe);
+  // The area the two rectangles (left not right of right, top not below
+  // bottom) have in common; 0 when they do not meet.
+  static int64_t SharedArea(const COverlapRect& a, const COverlapRect& b);
 
   int32_t m_nLeft, m_nRight, m_nTop, m_nBottom;
 };

@@ -113,10 +113,9 @@ int32_t CPile::BeginDragAtPoint(const CPoint& point, int32_t pile) {
   return depth < 0 ? -1 : BeginDragAt(depth, pile);
 }
 
-int32_t CPile::OverlapsHalf(int32_t px, int32_t py) const {
-  const int32_t w = CardWidth(), h = CardHeight(), sx = StepX(), sy = StepY(), n = GetCount();
+COverlapRect CPile::Extent(int32_t n) const {
+  const int32_t w = CardWidth(), h = CardHeight(), sx = StepX(), sy = StepY();
   const int32_t x = m_nX, y = m_nY;
-  if (GetDisposition() < DISPOSITION_PILE || GetDisposition() > DISPOSITION_CHR) return 0;
   COverlapRect extent(x, y, x + w, y + h);
   if (n > 0) {
     switch (GetDisposition()) {
@@ -128,8 +127,20 @@ int32_t CPile::OverlapsHalf(int32_t px, int32_t py) const {
       default: break;
     }
   }
+  return extent;
+}
+
+int32_t CPile::OverlapsHalf(int32_t px, int32_t py) const {
+  if (GetDisposition() < DISPOSITION_PILE || GetDisposition() > DISPOSITION_CHR) return 0;
+  const int32_t w = CardWidth(), h = CardHeight();
   const COverlapRect probe(px, py, px + w, py + h);
-  return COverlapRect::OverlapPercent(extent, probe) >= 50 ? 1 : 0;
+  return COverlapRect::OverlapPercent(Extent(GetCount()), probe) >= 50 ? 1 : 0;
+}
+
+int64_t CPile::CoveredBy(int32_t px, int32_t py, int32_t n) const {
+  if (GetDisposition() < DISPOSITION_PILE || GetDisposition() > DISPOSITION_CHR) return 0;
+  const COverlapRect probe(px, py, px + CardWidth(), py + CardHeight());
+  return COverlapRect::SharedArea(Extent(n < 0 ? GetCount() : n), probe);
 }
 
 void CPile::Write(CScriptStream& stream) const {

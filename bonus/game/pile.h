@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "bonus/game/overlaprect.h"
 #include "bonus/game/pilebase.h"
 
 class CGameSettings;
@@ -48,6 +49,10 @@ class CPile : public CPileBase {
   // 1 when a card-sized probe with its top-left at the point lies at least
   // half within the pile's extent.
   int32_t OverlapsHalf(int32_t x, int32_t y) const;
+  // The area a card-sized rectangle with its top-left at the point shares
+  // with the extent of the pile's first n cards (all of them when n is
+  // negative); 0 for a disposition without an extent.
+  int64_t CoveredBy(int32_t x, int32_t y, int32_t n = -1) const;
 
   void Write(CScriptStream& stream) const override;
   void Read(CScriptStream& stream) override;
@@ -62,6 +67,10 @@ class CPile : public CPileBase {
  private:
   // The card under a point already moved into the top-left frame.
   int32_t CardAtMoved(int32_t x, int32_t y) const;
+  // What n cards take of the table in the frame of the hit tests (the
+  // position as the first card's top-left corner), one card step past the
+  // last card: the card rectangle for none.
+  COverlapRect Extent(int32_t n) const;
 
   const CGameSettings* m_pSettings;
   int32_t m_nX = 0;

@@ -71,8 +71,9 @@ void CPlayerGame::OnButtonDown(int32_t x, int32_t y) {
 
 void CPlayerGame::OnButtonUp(int32_t x, int32_t y) {
   GetLevelState().SetClockRunning(1);
+  const int32_t steps = GetHistory().GetCount();
   if (GetState() == GAME_DRAGGING) {
-    Drop(x, y);
+    Drop();
   } else if (GetState() == GAME_IDLE) {
     const CPoint point(static_cast<int16_t>(x), static_cast<int16_t>(y));
     for (int32_t i = 0; i < GetPileCount(); ++i) {
@@ -82,9 +83,14 @@ void CPlayerGame::OnButtonUp(int32_t x, int32_t y) {
     return;
   }
   CommitStep();
+  EndStillStep(steps);
 }
 
-void CPlayerGame::Drop(int32_t x, int32_t y) {
+void CPlayerGame::EndStillStep(int32_t stepsBefore) {
+  if (GetState() == GAME_IDLE && GetHistory().GetCount() != stepsBefore) EndFlights();
+}
+
+void CPlayerGame::Drop() {
   const int32_t id = GetDraggedCard();
   const int32_t home = PileOfCard(id);
   CTablePile* source = GetPile(home);
@@ -93,35 +99,46 @@ void CPlayerGame::Drop(int32_t x, int32_t y) {
     EndDrag();
     return;
   }
-  float reach = kCatchShare * static_cast<float>(dragged->GetFace().width);
-  int32_t nearHome = 0, best = -1, under = -1;
-  float underDist = 0;
-  const int32_t below = source->GetCount() - 2 - source->GetDepthOf(id);
+  const float reach = kCatchShare * static_cast<float>(dragged->GetFace().width);
+  // The card, in the frame of the piles' extents (its place as its
+  // top-left corner), and what it covers of its own pile without the cards
+  // it carries.
+  const int32_t cardX = static_cast<int32_t>(std::lround(dragged->GetX()));
+  const int32_t cardY = static_cast<int32_t>(std::lround(dragged->GetY()));
+  const int32_t staying = source->GetCount() - 1 - source->GetDepthOf(id);
+  const int64_t homeCover = source->CoveredBy(cardX, cardY, staying);
+  int32_t nearHome = 0, best = -1;
+  int64_t bestCover = 0;
+  float bestDist = 0;
+  bool anyNear = false;
   for (int32_t r = 0; r < GetPileCount(); ++r) {
     CTablePile* pile = GetPile(r);
-    const CCard* reference = r == home ? source->GetCardAt(below) : pile->GetTopCard();
+    const CCard* reference = r == home ? source->GetCardAt(staying - 1) : pile->GetTopCard();
     const CCardSprite* sprite = reference ? GetCardSprite(reference->GetId()) : nullptr;
     const float rx = sprite ? sprite->GetX() : static_cast<float>(pile->GetX());
     const float ry = sprite ? sprite->GetY() : static_cast<float>(pile->GetY());
     const float dist = std::hypot(dragged->GetX() - rx, dragged->GetY() - ry);
-    if (r != home) {
-      if (source->TestEndDrag(home, r, id) != 1 || pile->TestAdd(r, id) != 1) continue;
-      if (dist < reach) {
-        best = r;
-        reach = dist;
-      }
-      // Cards let go anywhere over a pile that takes them are meant for it,
-      // however far their own middle lies from its top card: a run held by
-      // its top card hangs well below the pointer.
-      if (pile->HitTest(x, y) && (under < 0 || dist < underDist)) {
-        under = r;
-        underDist = dist;
-      }
-    } else if (dist < reach) {
-      nearHome = 1;
+    if (r == home) {
+      if (dist < reach) nearHome = 1;
+      continue;
+    }
+    if (source->TestEndDrag(home, r, id) != 1 || pile->TestAdd(r, id) != 1) continue;
+    // A pile that takes the card is meant when the card lies over it, and
+    // of two such piles the one it covers more; a card let go close to a
+    // pile's top card counts even where it covers little of it.
+    const int64_t cover = pile->CoveredBy(cardX, cardY);
+    const bool near = dist < reach;
+    if (cover <= 0 && !near) continue;
+    anyNear = anyNear || near;
+    if (best < 0 || cover > bestCover || (cover == bestCover && dist < bestDist)) {
+      best = r;
+      bestCover = cover;
+      bestDist = dist;
     }
   }
-  if (best < 0) best = under;
+  // A card that lies more over its own pile than over any other, and close
+  // to none, goes home.
+  if (best >= 0 && !anyNear && homeCover >= bestCover) best = -1;
   if (best >= 0) source->RunEndDrag(home, best, id);
   if (GetOpenStep().GetCount() == 0) {
     ReturnDrag();
@@ -328,9 +345,11 @@ int32_t CPlayerGame::Reset(int32_t ownsPiles) {
 int32_t CPlayerGame::Hint(int32_t checkOnly, int32_t second) {
   if (!CCardGame::Hint(checkOnly, second)) return 0;
   CLevelState& level = GetLevelState();
+  const int32_t steps = GetHistory().GetCount();
   level.SetAdvisorMoving(1);
   const int32_t answer = m_advisor.FindMove(checkOnly);
   level.SetAdvisorMoving(0);
+  if (!checkOnly) EndStillStep(steps);
   if (!answer && !checkOnly && !second) {
     level.ReturnHint();
     GetButtons().EnableHint(level.GetHints() > 0 ? 1 : 0);

@@ -62,8 +62,13 @@ class CPlayerGame : public CCardGame {
   void EndFlights() override;
 
  private:
-  // The drop of the dragged cards let go at (x, y).
-  void Drop(int32_t x, int32_t y);
+  // The drop of the dragged cards where they were let go.
+  void Drop();
+  // A step committed since the history held stepsBefore steps whose cards
+  // flew nowhere (a click that only spends a stock's redeals, a card turned
+  // over) ends as a step whose cards landed: the deal is tested, so one left
+  // without a move ends.
+  void EndStillStep(int32_t stepsBefore);
   void FinishingStep();
   void PlayDealSounds();
 

@@ -47,6 +47,7 @@ class CButton : public CControl {
   const CRect& GetTextRect() const { return m_textRect; }
   const CRect& GetIconRect() const { return m_iconRect; }
   const Look& GetLook() const { return m_look; }
+  const CFont* GetFont() const { return m_font; }
   int16_t GetIcon() const { return m_iconImage; }
 
  protected:

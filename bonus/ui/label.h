@@ -40,6 +40,8 @@ class CTextLabel : public CControl {
 
   // Where the lines stand: the block measured by the last layout.
   const CRect& GetBlock() const { return m_block; }
+  const CFont* GetFont() const { return m_font; }
+  int32_t GetTextColor() const { return m_textColor; }
   int32_t GetLineCount() const;
 
  private:

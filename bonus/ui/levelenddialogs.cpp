@@ -125,6 +125,11 @@ void CLevelStatisticDialog::BringToFront() {
   ToFront(this, {"bgtotscore", "Background", "btnOK", "PR_Num1", "PR_Num2", "PR_Num3", "PR_Num4", "PR_Num5",
                  "lblGLevel", "lblGameName", "lblCleared", "PROGERSS_1", "PROGERSS_2", "PROGERSS_3", "PROGERSS_4",
                  "btnOK2"});
+  // The rest of what the panel shows stands in front of it too: the suits
+  // tumble behind the whole panel, clear of its captions, its time, the
+  // rows' marks and the total on its plaque.
+  ToFront(this, {"txtLevelCompletedDuration", "lblRow1", "lblRow2", "lblRow3", "lblRow4", "lblTotal", "Cover1",
+                 "Cover2", "Cover3", "Cover4", "CoverAll", "bgtotscore", "PR_Num5"});
 }
 
 int32_t CLevelStatisticDialog::RowValue(int32_t row, int32_t done, int32_t of) {

@@ -781,7 +781,7 @@ def hall_of_fame():
             return framed, drawn
 
         click((BAR_BUTTON_X + 20, BAR_Y))
-        time.sleep(0.5)
+        e2elib.pause(0.5)
         keep('hof-menu')
         click(HOF_ITEM)
         seen = [(0, 0)]
@@ -838,6 +838,8 @@ def hall_of_fame():
                 click(RESULTS_CONTINUE)
             return covered() < 3
 
+        # The induction's length is of the program's frames (ticks a cel),
+        # and so is the wait's: a loaded machine draws them slower.
         gone = check(wait_until(gone_and_continue, 15), 'the induction plays once and goes')
         if not gone:
             keep('hof-after')

@@ -2,14 +2,18 @@
 ImageMagick's import, pixels read from them, windows found and driven with
 xdotool. Standard library only."""
 
+import atexit
 import ctypes
 import os
 import shutil
 import subprocess
 import sys
+import tempfile
 import time
 
 failures = []
+# The log of the program's run last started, whose end a failed check keeps.
+last_log = [None]
 # Each check prints the seconds since the script began: a slow step shows in the log.
 started = time.monotonic()
 
@@ -23,8 +27,18 @@ def check(condition, what):
         # failed check, for looking into a failure seen only under load.
         folder = os.environ.get('PELLOR_E2E_FAIL_SHOTS')
         picture = grab_screen() if folder else None
+        name = os.path.join(folder or '', 'fail-%d-%d' % (os.getpid(), len(failures)))
         if picture is not None:
-            picture.save(os.path.join(folder, 'fail-%d-%d.ppm' % (os.getpid(), len(failures))))
+            picture.save(name + '.ppm')
+        # With the end of what the program printed (its debug output too,
+        # where PELLOR_DEBUG_OUTPUT is set).
+        if folder and last_log[0]:
+            try:
+                with open(last_log[0], errors='replace') as log, open(name + '.log', 'w') as kept:
+                    kept.write('%s\n' % what)
+                    kept.writelines(log.readlines()[-40:])
+            except OSError:
+                pass
     return condition
 
 
@@ -46,13 +60,146 @@ def run_checks(main, argument_counts, usage):
     print('all checks passed')
 
 
+# The programs count the frames (game ticks) they draw and the passes of
+# their frame loops, each of which takes the player's input after drawing
+# (PELLOR_FRAME_COUNT names the folder: <program>.frames, two eight-byte
+# numbers, little-endian), so that a wait can be one of frames, which on a
+# loaded machine come slower, rather than of seconds. Every program this
+# script starts counts into one folder of its own.
+FRAMES_PER_SECOND = 60
+FRAME_FOLDER = tempfile.mkdtemp(prefix='pellor-frames-')
+atexit.register(shutil.rmtree, FRAME_FOLDER, True)
+os.environ['PELLOR_FRAME_COUNT'] = FRAME_FOLDER
+# The program last started by Program.start: the one whose frames count
+# where no other is named.
+last_program = [None]
+
+
+def frame_count(name=None):
+    """(frames, passes) of the named program (by default the one last
+    started) in its present run, or None before its first frame."""
+    name = name or last_program[0]
+    if not name:
+        return None
+    path = os.path.join(FRAME_FOLDER, name + '.frames')
+    try:
+        with open(path, 'rb') as f:
+            # The program rewrites the count in place: two reads that agree
+            # are a whole count.
+            read = [f.read(16), os.pread(f.fileno(), 16, 0)]
+            while read[0] != read[1]:
+                read = [read[1], os.pread(f.fileno(), 16, 0)]
+    except OSError:
+        return None
+    if len(read[0]) != 16:
+        return None
+    return int.from_bytes(read[0][:8], 'little'), int.from_bytes(read[0][8:], 'little')
+
+
+def frames(name=None):
+    """The frames the program (by default the one last started) has drawn
+    in its present run, or None before its first."""
+    count = frame_count(name)
+    return count and count[0]
+
+
+# A program that draws no frame for this long has stopped (or waits on
+# something that is no frame of its: a search, the disk); a wait of frames
+# then counts seconds alone.
+FRAME_STALL = 20.0
+
+
+class FrameProgress:
+    """The frames the programs of the script have drawn since a moment (the
+    most any one of them drew); a program that started anew in the
+    meantime counts from its start."""
+
+    def __init__(self):
+        self.last, self.drawn_by = {}, {}
+        self.drawn = 0
+        self.last_frame_at = None
+        self.update(at_start=True)
+
+    def update(self, at_start=False):
+        try:
+            names = [n[:-len('.frames')] for n in os.listdir(FRAME_FOLDER) if n.endswith('.frames')]
+        except OSError:
+            names = []
+        for name in names:
+            now = frames(name)
+            if now is None:
+                continue
+            # A program first seen after the moment started after it.
+            last = self.last.get(name, now if at_start else 0)
+            if now != last:
+                self.last_frame_at = time.monotonic()
+            self.drawn_by[name] = self.drawn_by.get(name, 0) + (now - last if now >= last else now)
+            self.last[name] = now
+        self.drawn = max(self.drawn_by.values(), default=0)
+        return self.drawn
+
+    def slow(self, seconds):
+        """True while the programs draw, but have drawn fewer frames since
+        the moment than they would in the seconds at full speed: a wait of
+        those seconds goes on."""
+        self.update()
+        drawing = self.last_frame_at is not None and time.monotonic() - self.last_frame_at < FRAME_STALL
+        return drawing and self.drawn < seconds * FRAMES_PER_SECOND
+
+
+def wait_frames(count=3, name=None, stall=FRAME_STALL):
+    """Waits until the program (by default the one last started) has been
+    round its frame loop `count` times more: then what it was given before
+    the wait (the pointer moved, a key) has been taken, handled and drawn,
+    and is on the screen. False when it drew nothing for `stall` seconds.
+    Three passes by default: the one under way may have looked for input
+    just before it came, the next takes it and the one after shows what it
+    drew for it."""
+
+    def passes():
+        count = frame_count(name)
+        return count and count[1]
+
+    start = passes()
+    since, last = time.monotonic(), start
+    while True:
+        now = passes()
+        if now is not None and start is not None and now < start:
+            start = 0   # the program started anew
+        if now is not None and start is None:
+            start = now
+        if now is not None and now - start >= count:
+            return True
+        if now != last:
+            last, since = now, time.monotonic()
+        elif time.monotonic() - since >= stall:
+            return False
+        time.sleep(0.01)
+
+
+def pause(seconds):
+    """A moment of the programs' time: at least the seconds, and as many
+    frames as the programs draw in them on a quiet machine (as long as they
+    draw, and at most SLOWEST times the seconds). For a look that must come
+    once the program has had time to act (a light that would have come on,
+    a picture that would have changed), and before input that a program
+    still settling would pass over."""
+    start = time.monotonic()
+    progress = FrameProgress()
+    time.sleep(seconds)
+    while progress.slow(seconds) and time.monotonic() - start < SLOWEST * seconds:
+        time.sleep(0.02)
+
+
 # Input a moment after the screen was last looked at. A state that has just
 # shown (a dialog, a card in its slot) may still be settling, and a program
 # rightly ignores a click during a motion; a player never clicks within a
-# frame of seeing something either.
+# frame of seeing something either. The moment is of frames: a program
+# slowed by the machine gets them (up to a few seconds) before the input.
 INPUT_AFTER_LOOK = 0.3
 INPUT_ACTIONS = {'click', 'key', 'keydown', 'mousedown', 'type'}
 last_look = [0.0]
+look_progress = [None]
 
 
 def run(*args, check=True, timeout=20):
@@ -60,6 +207,10 @@ def run(*args, check=True, timeout=20):
         wait = last_look[0] + INPUT_AFTER_LOOK - time.monotonic()
         if wait > 0:
             time.sleep(wait)
+        progress = look_progress[0]
+        while progress and progress.slow(INPUT_AFTER_LOOK) and time.monotonic() - last_look[0] < 10 * INPUT_AFTER_LOOK:
+            time.sleep(0.02)
+        look_progress[0] = None
     return subprocess.run(list(args), check=check, timeout=timeout, stdout=subprocess.PIPE,
                           stderr=subprocess.PIPE, text=True)
 
@@ -194,6 +345,7 @@ def screenshot(folder, name='shot'):
     path = os.path.join(folder, name + '.ppm')
     picture = grab_screen()
     last_look[0] = time.monotonic()
+    look_progress[0] = FrameProgress()
     if picture is None:
         run('import', '-window', 'root', '-depth', '8', path)
         return Picture(path)
@@ -247,13 +399,27 @@ def window_geometry(window):
     return int(values['X']), int(values['Y']), int(values['WIDTH']), int(values['HEIGHT'])
 
 
+# A wait of seconds lasts as long as the programs take to draw the frames
+# of those seconds, as long as they draw, but never more than this many
+# times its seconds.
+SLOWEST = 5.0
+
+
 def wait_until(test, timeout=15.0, step=0.1):
-    end = time.monotonic() + timeout
-    while time.monotonic() < end:
+    """Waits until the test holds. The timeout is of the programs' frames:
+    as many as they draw in those seconds on a quiet machine. A program
+    slowed by a loaded machine gets its frames; one that has stopped
+    drawing (or none that counts them) gets the seconds alone, and no wait
+    lasts more than SLOWEST times its seconds."""
+    start = time.monotonic()
+    progress = FrameProgress()
+    while True:
         if test():
             return True
+        waited = time.monotonic() - start
+        if waited >= timeout and (waited >= SLOWEST * timeout or not progress.slow(timeout)):
+            return test()
         time.sleep(step)
-    return test()
 
 
 def wait_while_moving(test, progress, stall=30.0, most=150.0, step=0.1):
@@ -261,10 +427,15 @@ def wait_while_moving(test, progress, stall=30.0, most=150.0, step=0.1):
     something of the game that changes as it plays (its cards, its moves
     told). On a loaded machine a game may take long in all, so the wait
     fails once progress() has given the same for `stall` seconds (a game
-    that stopped), or after `most` seconds in all."""
-    end = time.monotonic() + most
-    last, since = progress(), time.monotonic()
-    while time.monotonic() < end and time.monotonic() - since < stall:
+    that stopped), or after `most` seconds in all (of frames, as
+    wait_until's timeout)."""
+    start = time.monotonic()
+    frames_drawn = FrameProgress()
+    last, since = progress(), start
+    while time.monotonic() - since < stall:
+        waited = time.monotonic() - start
+        if waited >= most and (waited >= SLOWEST * most or not frames_drawn.slow(most)):
+            break
         if test():
             return True
         now = progress()
@@ -276,15 +447,16 @@ def wait_while_moving(test, progress, stall=30.0, most=150.0, step=0.1):
 
 def steady(test, hold=1.5, timeout=30.0):
     """Waits until the test has held for a while (mid-deal a hand holds as
-    many cards as wanted for a moment too)."""
+    many cards as wanted for a moment too): `hold` seconds, and as many of
+    the programs' frames as they draw in them on a quiet machine."""
     since = [None]
 
     def held():
         if not test():
             since[0] = None
             return False
-        since[0] = since[0] or time.monotonic()
-        return time.monotonic() - since[0] >= hold
+        since[0] = since[0] or (time.monotonic(), FrameProgress())
+        return time.monotonic() - since[0][0] >= hold and not since[0][1].slow(hold)
 
     return wait_until(held, timeout)
 
@@ -357,9 +529,12 @@ class Program:
     def start(self, arguments=()):
         """Starts the program with its arguments; what it prints goes to a
         log of this run."""
+        last_program[0] = self.name
+        last_log[0] = None
         self.runs += 1
         self.log = os.path.join(self.data_home, 'run-%d.log' % self.runs)
         os.makedirs(self.data_home, exist_ok=True)
+        last_log[0] = self.log
         with open(self.log, 'w') as log:
             return subprocess.Popen([self.path()] + list(arguments), env=self.environment(), stdout=log,
                                     stderr=subprocess.STDOUT)

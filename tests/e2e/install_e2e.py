@@ -22,6 +22,8 @@ Usage: install_e2e.py <build folder> <cmake>
 """
 
 import configparser
+import contextlib
+import fcntl
 import os
 import shlex
 import shutil
@@ -110,7 +112,8 @@ class Installed:
     def start(self, entry):
         env = {'PATH': os.path.join(self.prefix, 'bin'), 'XDG_DATA_HOME': self.data_home,
                'HOME': self.work, 'ALSOFT_DRIVERS': 'null'}
-        for name in ('DISPLAY', 'XAUTHORITY', 'ASAN_OPTIONS', 'LSAN_OPTIONS'):
+        for name in ('DISPLAY', 'XAUTHORITY', 'ASAN_OPTIONS', 'LSAN_OPTIONS', 'PELLOR_FRAME_COUNT',
+                     'PELLOR_DEBUG_OUTPUT'):
             if name in os.environ:
                 env[name] = os.environ[name]
         arguments = shlex.split(entry['Exec'])
@@ -314,13 +317,31 @@ def selvo_alone(installed, entries):
         e2elib.stop(process)
 
 
+@contextlib.contextmanager
+def build_manifest(build):
+    """The build's install_manifest.txt to this run alone for a while: each
+    install writes its list of files there and the removal reads it, and
+    runs of this test beside each other on one build tree (the stress
+    runner's copies) would remove each other's files. Each run keeps its
+    own list (manifest_copy) and puts it back for its removal."""
+    with open(os.path.join(build, 'install_e2e.lock'), 'w') as lock:
+        fcntl.flock(lock, fcntl.LOCK_EX)
+        yield os.path.join(build, 'install_manifest.txt')
+
+
+def manifest_copy(prefix):
+    return os.path.join(os.path.dirname(prefix), 'install_manifest.txt')
+
+
 def removal_leaves_nothing(build, cmake, prefix):
     """README's removal, "cmake -P BUILD/uninstall.cmake", takes every file
     the install put in the prefix and the programs' own data folders with
     them; only the folders programs share (bin, the menu entries', the icon
     theme's) stay, empty."""
-    result = subprocess.run([cmake, '-P', os.path.join(build, 'uninstall.cmake')], stdout=subprocess.PIPE,
-                            stderr=subprocess.STDOUT, text=True, timeout=120)
+    with build_manifest(build) as manifest:
+        shutil.copy(manifest_copy(prefix), manifest)
+        result = subprocess.run([cmake, '-P', os.path.join(build, 'uninstall.cmake')], stdout=subprocess.PIPE,
+                                stderr=subprocess.STDOUT, text=True, timeout=120)
     check(result.returncode == 0, 'the removal runs (%s)' % result.stdout.strip()[-300:])
     left = [os.path.relpath(os.path.join(folder, name), prefix)
             for folder, _, names in os.walk(prefix) for name in names]
@@ -340,8 +361,11 @@ def main():
     try:
         build_tree_runs(build, work)
         prefix = os.path.join(work, 'prefix')
-        result = subprocess.run([cmake, '--install', build, '--prefix', prefix], stdout=subprocess.PIPE,
-                                stderr=subprocess.STDOUT, text=True, timeout=300)
+        with build_manifest(build) as manifest:
+            result = subprocess.run([cmake, '--install', build, '--prefix', prefix], stdout=subprocess.PIPE,
+                                    stderr=subprocess.STDOUT, text=True, timeout=300)
+            if result.returncode == 0:
+                shutil.copy(manifest, manifest_copy(prefix))
         if not check(result.returncode == 0, 'cmake --install fills the prefix'):
             print(result.stdout[-2000:])
             return

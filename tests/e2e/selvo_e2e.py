@@ -22,10 +22,15 @@ profile prepared by "selvo-tool profile" (one player, level 1 done), the
 quest shows the map with level 1's point checked and the marker over the
 next one; the house button opens the house shop, where the first floor is
 bought and stands in the picture, the map's house grows, Next deals level
-2 (here a prepared deal of one move: a run of two cards that goes on a
-third), the run let go over the lower half of its target lands there, the
-deal left without a move ends in "No moves left", and once the player quits
-"selvo-tool profile dump" lists the first floor bought.
+2 (here a prepared deal of three moves: a run of two cards that goes on a
+third, the stock's one card, a face-down card to turn), the run let go over
+the lower half of its target lands there, the deal goes on while the stock
+holds its card and while the card lies face down, and once that card is
+turned (a move that flies no card) no move is left and the deal ends by
+itself in "No moves left"; once the player quits "selvo-tool profile dump"
+lists the first floor bought. The prepared player's start and a start after "In a window"
+have no sound device: the message that says so lies whole on the screen, in
+full screen and in a window.
 
 Usage: selvo_e2e.py <build/bin folder>
 """
@@ -100,14 +105,19 @@ LEVEL_LINE = [(x, y) for x in range(8, 240, 2) for y in range(4, 16, 2)]
 # The menu button, the local menu's Options, the options' "In a window".
 MENU, LOCAL_OPTIONS, IN_A_WINDOW = (780, 189), (497, 280), (411, 263)
 # The prepared deal of level 2: the run's lower card by the strip its upper
-# card leaves, the lower half of the card it goes on; a point of the sunset
-# sky of the no-moves-left screen.
-RUN, TARGET_LOWER_HALF, NO_MOVES_SKY = (192, 155), (88, 232), (700, 30)
+# card leaves, the lower half of the card it goes on, the middle of the
+# run's own pile, the stock, the face-down card; a point of the sunset sky of
+# the no-moves-left screen.
+RUN, TARGET_LOWER_HALF, RUN_PILE, STOCK, FACE_DOWN = (192, 155), (88, 232), (192, 230), (60, 84), (400, 196)
+NO_MOVES_SKY = (700, 30)
 # The prepared deal: an eight of spades alone, a seven of hearts under a six
-# of spades beside it, the run's only place. Once it is there no card can
-# move: the deal is dead.
+# of spades beside it, the run's only place; a stock of one card, which it
+# turns onto its waste, and which never comes back (level 2 has no redeal);
+# a queen of clubs face down, which a click turns over. Once the run is
+# there, the stock's card turned and the queen turned, no card can move: the
+# deal is dead.
 PREPARED_DEAL = """
-pat { gametype = "Klondike type" piles = 3 iswin { result = 0; } }
+pat { gametype = "Klondike type" piles = 6 iswin { result = 0; } }
 pack { init { set_cards_in_game(52); } x = 400 y = -150 }
 tab {
   onadd { result = 0; t = get_top_card(pile); if (t == -1) { if (get_card_value(card) == 13) { result = 1; } } else { if (is_card_face_up(t) == 1) { if (get_card_color(card) != get_card_color(t)) { if (get_card_value(card) + 1 == get_card_value(t)) { result = 1; } } } } }
@@ -118,8 +128,19 @@ pile1 { tab = {} piletype = "TABLEAU" disposition = "CVD" priority = 2 dragging 
         oninit { get_scard_from_pack(0, 8); rotate(get_top_card(pile)); } }
 pile2 { tab = {} clone = 1 x = 192
         oninit { get_scard_from_pack(2, 7); rotate(get_top_card(pile)); get_scard_from_pack(0, 6); rotate(get_top_card(pile)); } }
-pile3 { piletype = "FOUNDATION" disposition = "Pile" priority = 4 x = 600 y = 70 z = 40 onadd { result = 0; } }
+pile3 { piletype = "FOUNDATION" disposition = "Pile" priority = 4 x = 600 y = 84 z = 40 onadd { result = 0; } }
+pile4 { piletype = "STOCK" disposition = "Pile" priority = 0 x = 60 y = 84 z = 40
+        oninit { get_scard_from_pack(3, 2); }
+        onclick { result = 0; if (test == 0) { result = 1; c = get_top_card(4); if (c > -1) { move_card(4, 5, c); rotate(c); } } } }
+pile5 { piletype = "WASTE" disposition = "Pile" priority = 1 x = 164 y = 84 z = 40
+        onadd { result = 0; if (test == 0) { if (get_pile_of_card(card) == 4) { result = 1; } } } }
+pile6 { tab = {} clone = 1 x = 400
+        oninit { get_scard_from_pack(1, 12); }
+        onclick { result = 0; t = get_top_card(pile); if (t == card) { if (is_card_face_up(t) == 0) { result = 1; if (test == 0) { rotate(t); } } } } }
 """
+# The caption of the message a start without a sound device shows.
+NO_SOUND_BOX = 'Ogg Engine'
+
 # The table's points the piles' area is sampled at.
 TABLE_POINTS = [(x, y) for y in range(30, 580, 16) for x in range(10, 756, 16)]
 
@@ -373,6 +394,68 @@ def map_next(screen):
         press_when_shown(screen, RULES_OK, 'the rules of level 1')
 
 
+class SilentProgram(Program):
+    """A run without a sound device: OpenAL Soft is offered only a driver
+    that does not exist."""
+
+    def environment(self):
+        env = Program.environment(self)
+        env['ALSOFT_DRIVERS'] = 'no-such-driver'
+        return env
+
+
+def message_box(caption):
+    """(id, x, y, width, height) of the window with this caption, or None.
+    SDL's message box is a bare X window that xdotool's search passes over;
+    xwininfo lists it."""
+    tree = run('xwininfo', '-root', '-tree', check=False).stdout
+    for line in tree.splitlines():
+        fields = line.split(None, 1)
+        if len(fields) == 2 and fields[1].startswith('"%s":' % caption):
+            size, place = fields[1].split(')', 1)[-1].split()[:2]
+            width, height = (int(v) for v in size.split('+')[0].split('x'))
+            x, y = (int(v) for v in place.lstrip('+').replace('-', '+-').split('+') if v)
+            return fields[0], x, y, width, height
+    return None
+
+
+def no_sound_message_whole(mode):
+    """A start without a sound device says so in a message of its own, which
+    lies whole on the screen, no wider than the game's 800 pixels; Enter
+    answers it and the start goes on."""
+    if not check(wait_until(lambda: message_box(NO_SOUND_BOX) is not None, timeout=30),
+                 '%s: a start without a sound device says so' % mode):
+        return
+    box, x, y, width, height = message_box(NO_SOUND_BOX)
+    screen_width, screen_height = (int(v) for v in run('xdotool', 'getdisplaygeometry').stdout.split())
+    check(x >= 0 and y >= 0 and x + width <= screen_width and y + height <= screen_height and width <= 800,
+          '%s: the no-sound message lies whole on the screen (%dx%d at %d,%d on %dx%d)'
+          % (mode, width, height, x, y, screen_width, screen_height))
+
+    def answered():
+        # Enter again while the box stays: a key sent before the box takes
+        # keys is lost on a starved machine.
+        if message_box(NO_SOUND_BOX) is None:
+            return True
+        run('xdotool', 'windowfocus', '--sync', box, check=False)
+        run('xdotool', 'key', '--clearmodifiers', 'Return', check=False)
+        return wait_until(lambda: message_box(NO_SOUND_BOX) is None, timeout=2)
+    check(wait_until(answered, timeout=30, step=0.5), '%s: Enter answers it' % mode)
+
+
+def silent_start_in_a_window(bin_folder, data_home):
+    """The player who chose "In a window" starts without a sound device: the
+    message lies whole on the screen over the window."""
+    process = SilentProgram('selvo-solitaire', bin_folder, data_home).start()
+    try:
+        no_sound_message_whole('in a window')
+        window = settled_window()
+        geometry = window_geometry(window) if window else (0, 0, 0, 0)
+        check(geometry[2:] == (800, 600), 'the start goes on in its window of 800 x 600 (%s)' % (geometry,))
+    finally:
+        stop(process)
+
+
 def prepared_story(bin_folder, work):
     """A profile of one player who has won level 1: the map shows level 1's
     point checked and the marker over level 2's, and Next deals level 2."""
@@ -386,9 +469,10 @@ def prepared_story(bin_folder, work):
                               text=True, timeout=30)
         if not check(done.returncode == 0, 'selvo-tool profile %s (%s)' % (' '.join(args), done.stdout.strip())):
             return
-    program = Program('selvo-solitaire', prepared_folder(bin_folder, work), data_home)
+    program = SilentProgram('selvo-solitaire', prepared_folder(bin_folder, work), data_home)
     process = program.start()
     try:
+        no_sound_message_whole('in full screen')
         window = settled_window()
         if not check(window is not None, 'the window appears for the prepared player'):
             program.explain(process)
@@ -461,16 +545,28 @@ def prepared_folder(bin_folder, work):
 
 def dead_deal_ends(screen):
     """The prepared deal: its rules closed, the run let go over the lower
-    half of the card it goes on lands there; then no card can move, and the
-    no-moves-left screen comes."""
+    half of the card it goes on lands there; the deal goes on while the
+    stock holds its card; once that card is turned no card can move, and the
+    no-moves-left screen comes by itself."""
     press_when_shown(screen, RULES_OK, 'the rules of level 2')
     settled_table(screen)
     screen.drag(RUN, TARGET_LOWER_HALF)
-    # Before the move the run had its place to go, so the deal ends only
-    # once the run has landed there.
+    # The run's pile is left bare: its place shows, not a card's white.
+    check(wait_until(lambda: lightness(screen.colour(RUN_PILE)) < 500, timeout=15),
+          'the run let go over the lower half of its target lands (%s where it lay)' % (screen.colour(RUN_PILE),))
+    settled_table(screen)
+    check(not reddish(screen.colour(NO_MOVES_SKY)), 'the deal goes on while the stock holds a card')
+    stock = screen.colour(STOCK)
+    click_until(screen, STOCK, lambda: screen.colour(STOCK) != stock)
+    settled_table(screen)
+    check(not reddish(screen.colour(NO_MOVES_SKY)), 'the deal goes on while a card lies face down')
+    # The queen turned where it lies, no card flies and none can move: the
+    # deal ends with no further press.
+    screen.click(FACE_DOWN)
+    screen.point_at(POINTER_REST)
     check(wait_until(lambda: reddish(screen.colour(NO_MOVES_SKY)), timeout=15),
-          'the run let go over the lower half of its target lands, and the deal left without a move ends in '
-          '"No moves left" (%s)' % (screen.colour(NO_MOVES_SKY),))
+          'once the last card is turned over the deal left without a move ends by itself in "No moves left" (%s)'
+          % (screen.colour(NO_MOVES_SKY),))
 
 
 def first_floor_bought(screen):
@@ -640,6 +736,7 @@ def main():
             program.explain(first)
         profile_is_kept(bin_folder, user_folder)
         log_has_no_errors(user_folder)
+        silent_start_in_a_window(bin_folder, data_home)
         prepared_story(bin_folder, work)
     finally:
         stop(first, second)

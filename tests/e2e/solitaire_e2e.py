@@ -64,7 +64,7 @@ from cribbage_e2e import opened_pages, recording_opener  # noqa: E402
 from hearts_e2e import (PLAYER_MENU, QUESTION, RESTORE_ITEM, SAVE_DIALOG, SAVE_ITEM, STATISTICS_ITEM,  # noqa: E402
                         choose_from_player_menu, dark_pixels)
 from e2elib import (GETTING_STARTED, GETTING_STARTED_PLAY, MENU_BODY, check, click_until, drag,  # noqa: E402
-                    games_menu_item, games_menu_order, open_menu, run, run_checks, steady, wait_until)
+                    games_menu_item, games_menu_order, open_menu, run, run_checks, steady, wait_frames, wait_until)
 
 # Places on the 800x600 screen.
 DONE = GETTING_STARTED_PLAY   # the getting-started page's Play
@@ -742,7 +742,9 @@ def freecell_drag_over_the_panel(screen):
     check(wait_until(lambda: face_up_at(screen, card_at(FREECELL_CELL)), 5.0),
           'a card dragged from the last column lies in the first free cell')
     screen.hover((700, 450))
-    time.sleep(0.3)
+    # The pointer's move taken and drawn, and whatever it lit gone out.
+    wait_frames()
+    steady(unchanged(screen, FREECELL_HELD_FOOT + FREECELL_PANEL_HEADER), 0.5, 10.0)
     before = screen.shot()
     felt = [screen.colour(p, before) for p in FREECELL_HELD_FOOT]
     check(not any(white(c) for c in felt), 'the felt shows under the second column\'s foot')
@@ -760,19 +762,27 @@ def freecell_drag_over_the_panel(screen):
             y = start[1] + (FREECELL_PANEL_CLOSE[1] - start[1]) * k // steps
             run('xdotool', 'mousemove', '--window', screen.window, str(x), str(y))
             time.sleep(0.03)
-        time.sleep(0.4)
-        held = screen.shot('freecell-card-held-over-the-panel')
-        foot = [screen.colour(p, held) for p in FREECELL_HELD_FOOT]
-        # The foot's margin is white; a pip or a corner may cover a few points.
-        check(sum(1 for c in foot if white(c)) >= len(foot) * 2 // 3,
+
+        def foot_held():
+            picture = screen.shot()
+            foot = [screen.colour(p, picture) for p in FREECELL_HELD_FOOT]
+            # The foot's margin is white; a pip or a corner may cover a few points.
+            return sum(1 for c in foot if white(c)) >= len(foot) * 2 // 3
+
+        check(wait_until(foot_held, 10.0),
               'the card held from the free cell follows the pointer onto the panel\'s close button')
+        # A button lit by the pointer over it would show within a few frames.
+        wait_frames(6)
+        held = screen.shot('freecell-card-held-over-the-panel')
         now = [screen.colour((FREECELL_PANEL_CLOSE[0] + dx, FREECELL_PANEL_CLOSE[1] + dy), held)
                for dx in range(-6, 7, 3) for dy in range(-6, 7, 3)]
         check(all(near(a, b, 12) for a, b in zip(now, close)), 'the close button does not light up under the held card')
     finally:
         run('xdotool', 'mouseup', '1')
     screen.hover((700, 450))
-    time.sleep(0.5)
+    # The card let go goes back to its cell; the panel would close at once.
+    wait_frames()
+    steady(unchanged(screen, FREECELL_PANEL_HEADER + FREECELL_HELD_FOOT + [card_at(FREECELL_CELL)]), 1.0, 20.0)
     after = screen.shot('freecell-card-let-go-over-the-panel')
     check(all(near(screen.colour(p, after), c, 12) for p, c in zip(FREECELL_PANEL_HEADER, header)),
           'letting go over the close button leaves the panel open')

@@ -258,6 +258,24 @@ TEST(HostSdlBackend, WithoutADisplayItSaysSoAndServesTheRest) {
   EXPECT_GT(b.CalendarSeconds(), 1600000000);
 }
 
+// A message box's text comes in lines that fit its width; a word too long
+// for a line keeps one of its own, and the text's own breaks stay.
+TEST(HostSdlBackend, AMessageBoxsTextIsBrokenIntoLinesAtItsBlanks) {
+  const struct {
+    const char* text;
+    size_t columns;
+    const char* lines;
+  } cases[] = {
+      {"", 10, ""},
+      {"short", 10, "short"},
+      {"one two three four", 9, "one two\nthree\nfour"},
+      {"one two three", 13, "one two three"},
+      {"a enormousword b", 5, "a\nenormousword\nb"},
+      {"first line\n\nsecond  one ", 20, "first line\n\nsecond one"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(WrapMessageText(c.text, c.columns), c.lines) << c.text;
+}
+
 // Starts the video on the real display and shows a 160 x 100 window there.
 ::testing::AssertionResult ShowTestWindow(SdlBackend& b, WindowSpec& spec) {
   std::string error;

@@ -100,8 +100,10 @@ CelPicture Badge(const Recipe& r) {
   });
 }
 
-// The stock's face-down place: a wooden disc with a redeal arrow (state 0),
-// the same lit (1) and crossed when no redeal is left (2).
+// The stock's place once its cards are gone, by the stock's state: a wooden
+// disc with the turn-back arrow while a redeal is left (state 0), the arrow
+// lit under the pointer (2); closed (1), a dim disc without the arrow, since
+// a click brings nothing back.
 CelPicture DealButton(const Recipe& r) {
   const auto [w, h] = SizeOf(r);
   const int state = r.Int("state", 0);
@@ -110,14 +112,16 @@ CelPicture DealButton(const Recipe& r) {
     c.Draw(RoundRect(1, 1, cw - 1, ch - 1, 6), Argb(60, 20, 30, 40));
     c.Draw(RoundFrame(1, 1, cw - 1, ch - 1, 6, 1.4), Argb(170, 250, 236, 200));
     const double rad = std::min(cw, ch) * 0.3, cx = cw / 2, cy = ch / 2;
-    c.Draw(Circle(cx, cy + 1.5, rad), Argb(90, 0, 0, 0));
-    c.Draw(Circle(cx, cy, rad), Wood(state == 1 ? Shade(kDriftwood, 0.25) : kDriftwood, seed));
-    c.Draw(RoundFrame(cx - rad, cy - rad, cx + rad, cy + rad, rad, 1.5), kLantern);
-    DrawIcon(c, "left", cx, cy, rad * 1.2, Solid(state == 1 ? kLantern : kCream));
-    if (state == 2) {
-      c.Draw(Stroke(cx - rad * 0.8, cy - rad * 0.8, cx + rad * 0.8, cy + rad * 0.8, 3), kRed);
-      c.Draw(Stroke(cx + rad * 0.8, cy - rad * 0.8, cx - rad * 0.8, cy + rad * 0.8, 3), kRed);
+    if (state == 1) {
+      c.Draw(Circle(cx, cy, rad), Argb(90, 20, 30, 40));
+      c.Draw(RoundFrame(cx - rad, cy - rad, cx + rad, cy + rad, rad, 1.2), Argb(120, 250, 236, 200));
+      return;
     }
+    if (state == 2) c.Draw(Circle(cx, cy, rad + 4), Argb(110, 244, 201, 93));
+    c.Draw(Circle(cx, cy + 1.5, rad), Argb(90, 0, 0, 0));
+    c.Draw(Circle(cx, cy, rad), Wood(state == 2 ? Shade(kDriftwood, 0.25) : kDriftwood, seed));
+    c.Draw(RoundFrame(cx - rad, cy - rad, cx + rad, cy + rad, rad, 1.5), kLantern);
+    DrawIcon(c, "left", cx, cy, rad * 1.2, Solid(state == 2 ? kLantern : kCream));
   });
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "bonus/engine/sound.h"
@@ -170,9 +171,9 @@ TEST_F(SelvoPlayerDrop, APileWithoutOnaddNeverTakesTheDrop) {
   EXPECT_EQ(deal.game->GetStepCount(), 0);
 }
 
-// A run held by its lower card hangs below the pointer: let go anywhere
-// over a pile that takes it, it lands there, even where its own middle lies
-// far from that pile's top card; let go beside the pile, it goes home.
+// A run held by its lower card hangs below the pointer: let go over a pile
+// that takes it, it lands there, even where its own middle lies far from
+// that pile's top card; let go beside the pile, it goes home.
 TEST(SelvoPlayerDropOver, ARunLetGoOverItsTargetsLowerHalfLands) {
   const char* table =
       "pat { piles = 2 }\n"
@@ -202,6 +203,54 @@ TEST(SelvoPlayerDropOver, ARunLetGoOverItsTargetsLowerHalfLands) {
     deal.Run();
     EXPECT_EQ(deal.Pile(1).GetCount(), c.landed) << "let go at eighths " << c.x << ", " << c.y;
     EXPECT_EQ(deal.Pile(0).GetCount(), 3 - c.landed);
+  }
+}
+
+// A card let go lands on the pile that takes it and that it covers most,
+// wherever the pointer is: beside the pile, or over a pile it covers less.
+// A card over nothing goes home.
+TEST(SelvoPlayerDropOver, ACardLandsOnThePileItCoversMost) {
+  const struct {
+    int32_t secondX;        // the second pile's x beyond the first's, in tenths of a card's width
+    int32_t grab;           // held by its bottom-right corner (1) or its top-left one (-1)
+    int32_t dx, dy;         // where the card's middle is let go from the first pile's, in tenths
+    int32_t landed;         // 0 home, 1 the first pile, 2 the second
+    const char* what;
+  } cases[] = {
+      {20, 1, 6, 3, 1, "the pointer in the gap beside the first pile, the card over it"},
+      {13, -1, 8, 5, 2, "the pointer over the first pile, the card more over the second"},
+      {13, 1, 4, 0, 1, "the pointer over the second pile, the card more over the first"},
+      {20, 1, 5, 20, 0, "the card over neither pile"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    // Cards of a table's size (the test's pictures are a few pixels), in
+    // which a cascade step is a strip of a card.
+    const int32_t w = 80, h = 100;
+    const int32_t secondX = 300 + c.secondX * w / 10;
+    const std::string table =
+        "pat { piles = 3 }\n"
+        "pile1 { x = 100 y = 400 z = 100 initcardscount = 1 disposition = \"CVD\" dragging = 1 "
+        "onbegindrag { result = 1; } onenddrag { result = 1; if (test == 0) { move_card(pile, onpile, card); } } }\n"
+        "pile2 { x = 300 y = 100 z = 100 initcardscount = 1 disposition = \"CVD\" onadd { result = 1; } }\n"
+        "pile3 { x = " + std::to_string(secondX) + " y = 100 z = 100 initcardscount = 1 disposition = \"CVD\" "
+        "onadd { result = 1; } }\n";
+    TestPlayerDeal deal(table);
+    ASSERT_TRUE(deal.ok);
+    deal.settings.cardWidth = w;
+    deal.settings.cardHeight = h;
+    deal.Run();
+    // Pressed two pixels inside the card's corner.
+    const int32_t gx = c.grab * (w / 2 - 2), gy = c.grab * (h / 2 - 2);
+    deal.game->OnButtonDown(100 + gx, 400 + gy);
+    ASSERT_EQ(deal.game->GetState(), GAME_DRAGGING);
+    const int32_t px = 300 + c.dx * w / 10 + gx, py = 100 + c.dy * h / 10 + gy;
+    for (int i = 0; i < 40; ++i) deal.game->Update(0, px, py);
+    deal.game->OnButtonUp(px, py);
+    deal.Run();
+    EXPECT_EQ(deal.Pile(0).GetCount(), c.landed == 0 ? 1 : 0);
+    EXPECT_EQ(deal.Pile(1).GetCount(), c.landed == 1 ? 2 : 1);
+    EXPECT_EQ(deal.Pile(2).GetCount(), c.landed == 2 ? 2 : 1);
   }
 }
 
@@ -246,6 +295,43 @@ TEST(SelvoPlayerEnd, AWonDealFliesOffTheTopOfTheScreen) {
   ASSERT_FALSE(sounds.played.empty());
   EXPECT_GE(sounds.played[0], 22);
   EXPECT_LE(sounds.played[0], 24);
+}
+
+// A step whose cards fly nowhere is tested as one whose cards landed: a card
+// turned over, by the player's click or by the hint, that leaves no move
+// ends the deal at once.
+TEST(SelvoPlayerEnd, AStepThatFliesNothingStillEndsADeadDeal) {
+  for (const bool byHint : {false, true}) {
+    SCOPED_TRACE(byHint ? "the hint turns the card" : "the player's click turns the card");
+    TestPlayerDeal deal(
+        "pat { piles = 1 iswin { result = 0; } }\n"
+        "pile1 { x = 100 y = 100 z = 100 initcardscount = 1 priority = 2 "
+        "onclick { result = 1; if (test == 0) { rotate(card); } } }\n");
+    ASSERT_TRUE(deal.ok);
+    deal.Run();
+    // The one card lies face down.
+    deal.game->RotateCard(deal.TopId(0));
+    deal.game->RestartOpenStep();
+    ASSERT_FALSE(deal.Pile(0).GetTopCard()->IsFaceUp());
+    ASSERT_EQ(deal.game->GetAdvisor().FindMove(1), 1) << "the card may be turned";
+    ASSERT_EQ(deal.game->GetResult(), RESULT_UNTESTED);
+    // The test game's check answers as the advisor does once it is turned.
+    deal.game->movesLeft = 0;
+    const int32_t checks = deal.game->hintChecks;
+    if (byHint) {
+      EXPECT_EQ(deal.game->Hint(0, 1), 1);
+    } else {
+      deal.game->OnButtonDown(100, 100);
+      deal.game->OnButtonUp(100, 100);
+    }
+    EXPECT_TRUE(deal.Pile(0).GetTopCard()->IsFaceUp());
+    EXPECT_EQ(deal.game->GetStepCount(), 1);
+    EXPECT_EQ(deal.game->GetFlightCount(), 0);
+    EXPECT_EQ(deal.game->GetAdvisor().FindMove(1), 0) << "no card can move any more";
+    EXPECT_EQ(deal.game->hintChecks, checks + 1) << "the deal was tested";
+    EXPECT_EQ(deal.game->GetResult(), RESULT_LOST);
+    EXPECT_EQ(deal.game->GetState(), GAME_IDLE);
+  }
 }
 
 TEST(SelvoPlayerEnd, FinishingPlaysTheNeededCardsToTheFoundation) {

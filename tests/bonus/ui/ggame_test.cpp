@@ -9,6 +9,7 @@
 #include "bonus/engine/image.h"
 #include "bonus/engine/imagepack.h"
 #include "bonus/game/pile.h"
+#include "bonus/ui/pileview.h"
 #include "bonus/ui/label.h"
 #include "bonus/ui/levelbar.h"
 #include "bonus/ui/particlesystem.h"
@@ -384,6 +385,108 @@ TEST_F(GGameTest, ALevelWonByHintsPaysItsCashAndTheMapDealsTheNext) {
   EXPECT_EQ(Top(), "main_form.cfg");
   EXPECT_EQ(Player().level, 2);
   EXPECT_EQ(Caption("lblGLevel"), "Level 2\n");
+}
+
+// The level's line along the top stays clear of the cards of the row below
+// it: no stack there rises into it at the deal, nor the waste once it holds
+// all the stock's cards.
+TEST_F(GGameTest, TheLevelsLineStandsClearOfTheCardsBelowIt) {
+  ASSERT_TRUE(Start());
+  ToTheTable();
+  Player().help = 0;
+  // Levels 1 to 4: Klondike, Hill Climb, Thirteens and Best 21.
+  for (int32_t level = 1; level <= 4; ++level) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    // The cards go straight to their places.
+    G().GetSettings().effectsOn = 0;
+    Deal(level);
+    Frame();
+    int32_t stock = 0;
+    for (int32_t i = 0; i < Play().GetPileCount(); ++i)
+      if (Play().GetPile(i)->GetKind() == PILE_STOCK) stock = Play().GetPile(i)->GetCount();
+    for (const char* name : {"lblGLevel", "lblGameName"}) {
+      const auto* line = dynamic_cast<const CTextLabel*>(G().FindControl(name));
+      ASSERT_NE(line, nullptr);
+      const CRect text = line->GetBlock();
+      ASSERT_GT(text.Width(), 0) << name;
+      for (int32_t i = 0; i < Play().GetPileCount(); ++i) {
+        const CTablePile& pile = *Play().GetPile(i);
+        const int32_t w = pile.CardWidth(), h = pile.CardHeight();
+        if (pile.GetX() + w / 2 < text.left || pile.GetX() - w / 2 > text.right) continue;
+        int32_t n = pile.GetCount() + (pile.GetKind() == PILE_WASTE ? stock : 0);
+        // Only a stacked pile rises: cascades grow down from their first card.
+        if (pile.GetDisposition() != DISPOSITION_PILE && pile.GetDisposition() != DISPOSITION_CVU) n = 1;
+        const int32_t top = pile.GetY() - h / 2 -
+                            (pile.GetDisposition() == DISPOSITION_PILE ? (n - 1) / 5 * 2 : (n - 1) * pile.StepY());
+        EXPECT_GT(top, text.bottom) << name << " over pile " << i + 1 << " of " << n << " cards";
+      }
+    }
+  }
+}
+
+// The turn-back arrow's light points in a stock picture of the game pack.
+int ArrowPoints(const CImage& picture) {
+  int points = 0;
+  const uint8_t* pixels = picture.GetPixels();
+  const uint8_t* alpha = picture.GetAlpha();
+  for (int32_t y = 0; y < picture.height; ++y) {
+    for (int32_t x = 0; x < picture.width; ++x) {
+      const uint8_t* p = pixels + y * picture.GetPitch() + x * 3;
+      const bool opaque = !alpha || alpha[y * picture.width + x] < 60;
+      if (opaque && std::min({p[0], p[1], p[2]}) > 220) ++points;
+    }
+  }
+  return points;
+}
+
+// A deal of each game type played by the game's own moves until none is
+// left (its redeals spent, or a stock that never redeals) ends in the
+// no-moves-left screen without a press after its last move, and its emptied
+// stock shows the closed picture, which has no turn-back arrow.
+TEST_F(GGameTest, ADeadDealOfEveryGameTypeEndsByItselfAndItsStockShowsNoArrow) {
+  ASSERT_TRUE(Start());
+  ToTheTable();
+  Player().help = 0;
+  CImagePack& pack = *G().GetSprites().GetPack();
+  const int32_t normal = pack.FindImage("BUTTON_DEAL_1", 0, 0x8000);
+  ASSERT_GE(normal, 0);
+  EXPECT_GT(ArrowPoints(*pack.GetImage(normal)), 50) << "a redeal left shows the arrow";
+  EXPECT_EQ(ArrowPoints(*pack.GetImage(normal + 1)), 0) << "the closed stock shows none";
+  // Levels 1 to 4: Klondike, Hill Climb, Thirteens and Best 21.
+  for (int32_t level = 1; level <= 4; ++level) {
+    bool dead = false;
+    for (int32_t seed = 1; seed <= 12 && !dead; ++seed) {
+      G().GetSettings().effectsOn = 0;
+      Deal(level, seed);
+      const std::string type = G().GetGameList().GetTypeName().GetText();
+      SCOPED_TRACE("level " + std::to_string(level) + " (" + type + "), seed " + std::to_string(seed));
+      app->commands.clear();
+      for (int move = 0; move < 600 && Play().GetResult() == RESULT_UNTESTED; ++move) {
+        // The game's own move, as a hint plays it, without a hint spent.
+        ASSERT_EQ(Play().Hint(0, 1), 1) << "no move, yet the deal goes on";
+        Rest();
+      }
+      if (Play().GetResult() != RESULT_LOST) {
+        // A won deal: its end screens are taken away for the next seed.
+        for (int i = 0; i < 400 && Count(21) == 0; ++i) Frame();
+        while (app->GetScreenCount() > 1) app->RemoveScreen(Top().c_str());
+        continue;
+      }
+      dead = true;
+      for (int i = 0; i < 20 && Count(22) == 0; ++i) Frame();
+      EXPECT_EQ(Count(22), 1);
+      EXPECT_EQ(Top(), "no_moves_left.cfg");
+      for (int32_t i = 0; i < Play().GetPileCount(); ++i) {
+        const auto* stock = dynamic_cast<const CPileView*>(Play().GetPile(i));
+        if (!stock || stock->GetKind() != PILE_STOCK) continue;
+        EXPECT_EQ(stock->GetCount(), 0);
+        EXPECT_EQ(stock->GetStockState(), 1) << "closed";
+        EXPECT_EQ(stock->GetBaseSprite().frame.ToInt(), normal + 1);
+      }
+      app->RemoveScreen("no_moves_left.cfg");
+    }
+    EXPECT_TRUE(dead) << "no seed of level " << level << " ended without a move";
+  }
 }
 
 TEST_F(GGameTest, TheTintedTableIsTheRoomInTheFilesColours) {

@@ -3,14 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bonus/engine/dictionary.h"
+#include "bonus/engine/filekeys.h"
 #include "bonus/engine/imagepack.h"
 #include "bonus/game/subtractiverandom.h"
+#include "bonus/ui/button.h"
 #include "bonus/ui/fallingsuit.h"
 #include "bonus/ui/gamemap.h"
 #include "bonus/ui/htmlview.h"
@@ -125,6 +131,67 @@ TEST_F(LevelEndTest, TheStatisticsCaptionsShowOnItsPanel) {
   auto dialog = Statistic(600, 10, 1, 0, 50);
   layoutcheck::ExpectCaptionsShown(*dialog, *app->GetImagePack(),
                                    {"lblRow1", "lblRow2", "lblRow3", "lblRow4", "lblTotal"}, "bgPanel");
+}
+
+// The suits tumble behind the whole panel, clear of what it says: the panel
+// brought in front of them is opaque under every word, number and mark, and
+// each of those is drawn after it. The total reads light on a dark plaque,
+// while the rows count and once they are done.
+TEST_F(LevelEndTest, TheSuitsTumbleBehindThePanelClearOfItsWordsAndTheTotalReads) {
+  auto dialog = Statistic(600, 10, 1, 0, 50);
+  CImagePack& pack = *app->GetImagePack();
+  CObjectList* list = dialog->GetObjectList();
+  auto drawnAt = [&](const CScreenObject* object) { return list->IndexOf(object, 0, list->GetCount()); };
+  int32_t lastSuit = -1;
+  for (int32_t i = 0; i < CFallingSuit::kCount; ++i) lastSuit = std::max(lastSuit, drawnAt(&dialog->GetSuits()[i]));
+  ASSERT_GE(lastSuit, 0);
+  const CControl* panel = dialog->FindControl("Background");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_GT(drawnAt(panel), lastSuit);
+  // Every row shown, as at the end of the counting.
+  for (int32_t step = 0; dialog->Step(step); ++step) {
+  }
+  for (const char* name : {"lblGLevel", "lblGameName", "lblCleared", "txtLevelCompletedDuration", "lblRow1", "lblRow2",
+                           "lblRow3", "lblRow4", "lblTotal", "PR_Num1", "PR_Num2", "PR_Num3", "PR_Num4", "PR_Num5",
+                           "Cover1", "Cover2", "Cover3", "Cover4", "bgtotscore"}) {
+    SCOPED_TRACE(name);
+    const CControl* control = dialog->FindControl(name);
+    ASSERT_NE(control, nullptr);
+    EXPECT_GT(drawnAt(control), drawnAt(panel));
+    const auto* label = dynamic_cast<const CTextLabel*>(control);
+    const CRect area = label ? label->GetBlock() : control->GetRect();
+    for (const auto& [x, y] : {std::pair{area.left, area.top}, std::pair{area.right, area.bottom}})
+      EXPECT_GT(layoutcheck::OpacityAt(*panel, pack, x, y), 200) << "the suits show through at " << x << ", " << y;
+  }
+  const auto* total = dynamic_cast<const CTextLabel*>(dialog->FindControl("PR_Num5"));
+  const CControl* plaque = dialog->FindControl("bgtotscore");
+  ASSERT_TRUE(total && plaque);
+  // The contrast of the total's figures with the plaque under their middle,
+  // as the ratio of the two colours' relative luminances (3 reads as large
+  // text).
+  auto luminance = [](int r, int g, int b) {
+    auto channel = [](int v) {
+      const double c = v / 255.0;
+      return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(r) + 0.7152 * channel(g) + 0.0722 * channel(b);
+  };
+  const int32_t ink = total->GetTextColor();
+  const double inkLuminance = luminance((ink >> 16) & 0xFF, (ink >> 8) & 0xFF, ink & 0xFF);
+  auto contrast = [&]() {
+    const CImage* picture = pack.GetImage(plaque->frame.ToInt());
+    if (!picture || !plaque->visible) return 1.0;
+    const CRect block = total->GetBlock();
+    const int x = (block.left + block.right) / 2 - plaque->GetRect().left;
+    const int y = (block.top + block.bottom) / 2 - plaque->GetRect().top;
+    const uint8_t* p = picture->GetPixels() + y * picture->GetPitch() + x * 3;  // blue, green, red
+    const double under = luminance(p[2], p[1], p[0]);
+    return (std::max(inkLuminance, under) + 0.05) / (std::min(inkLuminance, under) + 0.05);
+  };
+  EXPECT_GE(contrast(), 3.0) << "while the rows count";
+  for (int i = 0; i < 700 && !dialog->IsFinished(); ++i) dialog->Update();
+  EXPECT_TRUE(dialog->IsFinished());
+  EXPECT_GE(contrast(), 3.0) << "once the table is finished";
 }
 
 TEST_F(LevelEndTest, TheRowsCountUpOneAfterTheOtherWithTheirSoundsAndCovers) {
@@ -402,6 +469,35 @@ TEST_F(LevelEndTest, ANewStoryShowsAnEmptyMapWithTheMarkerOnTheFirstPoint) {
   EXPECT_TRUE(map->FindControl("lblBonusPanel")->IsHidden());
   for (int i = 91; i < 100; ++i) EXPECT_TRUE(map->FindControl(("btnPoint_" + std::to_string(i)).c_str())->IsHidden());
   EXPECT_FALSE(map->FindControl("btnPoint_90")->IsHidden());
+}
+
+// The map's help names no button the map does not show: every button
+// whose caption the page names stands on the map of a new story.
+TEST_F(LevelEndTest, TheMapsHelpNamesOnlyButtonsTheMapShows) {
+  std::ifstream in(std::string(PELLOR_BIN_DIR) + "/800x600/HELP/map_help.hlp", std::ios::binary);
+  std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_FALSE(page.empty());
+  UnscrambleBuffer(reinterpret_cast<uint8_t*>(page.data()), static_cast<int32_t>(page.size()), filekeys::PAGE);
+  std::string words;  // the page without its tags
+  bool inTag = false;
+  for (char c : page) {
+    if (c == '<') inTag = true;
+    if (!inTag) words += c;
+    if (c == '>') inTag = false;
+  }
+  CGameMap* map = Map();
+  ASSERT_NE(map, nullptr);
+  int named = 0;
+  for (int32_t i = 0; i < map->GetControlCount(); ++i) {
+    const auto* button = dynamic_cast<const CButton*>(map->GetControl(i));
+    if (!button || dynamic_cast<const CCheckBox*>(button)) continue;
+    std::string caption = button->GetCaption().GetText();
+    while (!caption.empty() && (caption.back() == '\n' || caption.back() == ' ')) caption.pop_back();
+    if (caption.size() < 3 || words.find(caption) == std::string::npos) continue;
+    ++named;
+    EXPECT_FALSE(button->IsHidden()) << "the help names \"" << caption << "\", which the map does not show";
+  }
+  EXPECT_GE(named, 3) << words;
 }
 
 TEST_F(LevelEndTest, TheHouseGrowsWithTheFirstWinAndWhatWasBought) {

@@ -12,7 +12,9 @@
 #include "bonus/engine/font.h"
 #include "bonus/engine/oggplayer.h"
 #include "bonus/engine/sound.h"
+#include "bonus/ui/button.h"
 #include "bonus/ui/enternamedialog.h"
+#include "bonus/ui/label.h"
 #include "bonus/ui/mainmenu.h"
 #include "bonus/ui/ruleset.h"
 #include "bonus/ui/scrollbar.h"
@@ -77,6 +79,9 @@ TEST_F(MenusTest, TheWelcomeLineNamesThePlayerAndTheChangeButtonStandsAfterIt) {
   const std::string line = caption.substr(0, caption.size() - 1);  // a text label's caption ends with a line break
   const int32_t width = app->GetContext()->GetFonts()->FindFont("Font_QP_Top")->GetTextWidth(line.c_str());
   EXPECT_EQ(Control("labelClikToChange")->PosX(), 275 + width / 2);
+  // The line ends clear of the button.
+  const CRect block = dynamic_cast<CTextLabel*>(Control("btnProfile"))->GetBlock();
+  EXPECT_GE(Control("labelClikToChange")->GetRect().left - block.right, 8);
   EXPECT_FALSE(Control("btnQuest")->IsHidden());
   EXPECT_TRUE(Control("btnQuestRsm")->IsHidden());
   // Escape asks whether to leave.
@@ -183,6 +188,20 @@ TEST_F(MenusTest, InAWindowIsTheOneModeChosenAndOkKeepsIt) {
   EXPECT_EQ(Top(), "main_menu.cfg");
   EXPECT_EQ(Player().fullScreen, 0);
   EXPECT_FALSE(app->IsFullScreen());
+}
+
+// The options' captions read alike: the music's label is written in the
+// font of the check boxes' captions below it.
+TEST_F(MenusTest, TheMusicLabelIsInTheFontOfTheCheckBoxes) {
+  StartNamed();
+  ClickControl("btnOptions");
+  Frame();
+  ASSERT_EQ(Top(), "options.cfg");
+  const auto* music = dynamic_cast<CTextLabel*>(Control("lblMusic"));
+  const auto* sounds = dynamic_cast<CCheckBox*>(Control("cbSound"));
+  ASSERT_TRUE(music && sounds);
+  ASSERT_NE(sounds->GetFont(), nullptr);
+  EXPECT_EQ(music->GetFont(), sounds->GetFont());
 }
 
 TEST_F(MenusTest, OptionsApplyWhileOpenAndKeepOnlyOnOk) {

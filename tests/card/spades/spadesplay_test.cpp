@@ -280,7 +280,7 @@ double NilsMade(const SpadesPlayTally& tally) {
 }
 
 // The suite's size, a few seconds in a Debug build; the floors stand some
-// three standard deviations below the measured shares (README).
+// three standard deviations below the measured shares (docs/testing.md).
 TEST(SpadesAIStrength, ExpertsBeatRandomPlay) { EXPECT_GE(WonShare(PlayAgainst(0, 100)), 0.95); }
 TEST(SpadesAIStrength, ExpertsBeatBeginners) {
   const SpadesPlayTally tally = PlayAgainst(1, 200);
