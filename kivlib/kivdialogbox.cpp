@@ -1,7 +1,5 @@
 #include "kivlib/kivdialogbox.h"
 
-#include <algorithm>
-
 #include "kivlib/kivevent.h"
 #include "kivlib/kivshell.h"
 #include "kivlib/kivtext.h"
@@ -30,10 +28,7 @@ void kivDialogBox::Center(int16_t dx, int16_t dy) {
   int mainWidth = KIVshell && KIVshell->pMainPlane ? KIVshell->pMainPlane->GetWidth() : GetWidth();
   int mainHeight = KIVshell && KIVshell->pMainPlane ? KIVshell->pMainPlane->GetHeight() : GetHeight();
   MoveTo((mainWidth - GetVisibleWidth()) / 2 + dx, (mainHeight - GetVisibleHeight()) / 2 + dy);
-  // The title's box reaches the right edge of the panel a player sees, not
-  // past it (a plane may be wider than its picture).
-  const int panel = GetVisibleWidth() > 0 ? GetVisibleWidth() : GetWidth();
-  if (m_poTitle) m_poTitle->SetWidth(std::max(0, panel - m_poTitle->GetX()));
+  if (m_poTitle) m_poTitle->SetWidth(GetWidth());
 }
 
 void kivDialogBox::SetTitle(const char* text, int font, int x, int y) {

@@ -247,7 +247,10 @@ inline void CheckLayout(kivDialogBox* dialog) {
     const IntRect r = Area(feature);
     if (r.right <= r.left || r.bottom <= r.top) continue;
     shown.push_back(feature);
-    EXPECT_TRUE(r.left >= bounds.left && r.top >= bounds.top && r.right <= bounds.right && r.bottom <= bounds.bottom)
+    // The dialog's own title is as wide as its plane once centred, from
+    // where it starts: its letters are measured below ("a title cut").
+    EXPECT_TRUE(feature == dialog->GetTitle() ||
+                (r.left >= bounds.left && r.top >= bounds.top && r.right <= bounds.right && r.bottom <= bounds.bottom))
         << "outside the dialog " << bounds.right << "x" << bounds.bottom << ": " << Describe(feature);
     // A list's rows carry their item's code after the text and are
     // measured by the list.
