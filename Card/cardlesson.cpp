@@ -50,9 +50,7 @@ bool HasCardLesson(const CardLesson* lesson) {
 }
 
 void LoadCardLessonPanel(const CardLesson& lesson) {
-  if (!cardTutorialDialog || !lesson.panelTitleKey) return;
-  const CardTutorialRecord record = MakeCardTutorialRecord(lesson.panelId, lesson.panelTitleKey, lesson.panelTextStem);
-  cardTutorialDialog->LoadTopics(4, &record);
+  if (lesson.panelTitleKey) LoadCardTutorialTopics(lesson.panelId, lesson.panelTitleKey, lesson.panelTextStem);
 }
 
 void SeatCardLessonCharacters(Room& room, const CardLesson& lesson) {

@@ -322,7 +322,7 @@ void CardReviewDialog::JumpToTrick(int t) {
 void CardReviewDialog::CardClicked(CardCode card) {
   if (!HasGame() || m_bLastTrickOnly) return;
   const int t = GetTrickOfCard(card, true);
-  if (t >= 1 && t <= m_oLayout.trickCount) JumpToTrick(t);
+  if (t >= 1 && t <= GetLastReviewTrick()) JumpToTrick(t);
 }
 
 void CardReviewDialog::ShowRules(int pair, bool show) {
@@ -387,7 +387,7 @@ void CardReviewDialog::Update(bool held) {
     m_poPrevious->Show();
     m_poNext->Show();
     m_poPrevious->SetEnabled(t > 1);
-    m_poNext->SetEnabled(t < m_oLayout.trickCount);
+    m_poNext->SetEnabled(t < GetLastReviewTrick());
     m_poDone->MoveTo(631, 544);
     panel = {591, 93};
     Place(m_poReplay, Plus(panel, {40, 133}));
@@ -432,10 +432,11 @@ void CardReviewDialog::ButtonClicked(int id) {
       if (m_nReviewTrick >= 2) JumpToTrick(m_nReviewTrick - 1);
       break;
     case ID_NEXT:
-      if (m_nReviewTrick < m_oLayout.trickCount) JumpToTrick(m_nReviewTrick + 1);
+      if (m_nReviewTrick < GetLastReviewTrick()) JumpToTrick(m_nReviewTrick + 1);
       break;
     case ID_REPLAY:
-      if (!HasGame()) return;
+      // Only a trick the hand reached has its table kept to replay from.
+      if (!HasGame() || m_nReviewTrick > GetLastReviewTrick()) return;
       Hide();
       ReplayFrom(m_nReviewTrick);
       break;

@@ -228,6 +228,9 @@ class CardReviewDialog : public kivDialogBox {
   virtual const char* GetPlayerName(int seat) const;
   // A hand nobody bid: its hands as dealt and Replay bids them again.
   virtual bool IsPassedOut() const { return false; }
+  // The last trick the whole hand's review steps to (and replays from): a
+  // hand that can end early stops at its last complete trick.
+  virtual int GetLastReviewTrick() const { return m_oLayout.trickCount; }
   // Replays the hand from trick t (0: the bidding of a hand nobody bid),
   // the review already hidden.
   virtual void ReplayFrom(int t) = 0;

@@ -98,6 +98,12 @@ CardTutorialRecord MakeCardTutorialRecord(int32_t id, const char* titleKey, cons
   return record;
 }
 
+void LoadCardTutorialTopics(int32_t id, const char* titleKey, const char* textStem) {
+  if (!cardTutorialDialog) return;
+  const CardTutorialRecord record = MakeCardTutorialRecord(id, titleKey, textStem);
+  cardTutorialDialog->LoadTopics(4, &record);
+}
+
 kivPoint CardRoomMousePosition() {
   CardRoom* room = CurrentCardRoom();
   return room ? room->GetMousePosition() : kivPoint{-1, -1};

@@ -57,6 +57,10 @@ struct CardTutorialRecord {
 // as high as its content.
 CardTutorialRecord MakeCardTutorialRecord(int32_t id, const char* titleKey, const char* textStem);
 
+// Loads a game's usual record (above) into the program's panel when the
+// panel exists; nothing otherwise.
+void LoadCardTutorialTopics(int32_t id, const char* titleKey, const char* textStem);
+
 // One topic line of the panel.
 class CardTutorialTitle : public kivText {
  public:

@@ -7,6 +7,7 @@
 #include "casino/casinoroom.h"
 #include "casino/casinoshell.h"
 #include "casino/halloffame.h"
+#include "host/codepage.h"
 #include "host/host.h"
 #include "kivlib/kivplane.h"
 #include "kivlib/kivshell.h"
@@ -15,6 +16,7 @@
 #include "kivlib/platform/recordstream.h"
 #include "kivlib/platform/services.h"
 #include "shell/character.h"
+#include "shell/notsaved.h"
 #include "shell/util.h"
 
 const int32_t kCasinoLevelThresholds[CasinoPlayerBank::LEVELS] = {5000,    10000,     50000,     100000,
@@ -65,6 +67,30 @@ void CasinoPlayerBank::Sync(RecordStream& stream) {
   stream.Sync(playWithOthers);
   stream.Skip(SIZE - USED);
   if (stream.IsReading() && (level < 0 || level > CasinoPlayerBank::LEVELS)) level = 0;
+}
+
+bool CasinoPlayerBank::IsSound(const std::vector<uint8_t>& block) {
+  if (block.size() != static_cast<size_t>(SIZE)) return false;
+  RecordStream in(block.data(), block.size());
+  int32_t money[4] = {};
+  for (int32_t& part : money) in.Sync(part);
+  char card[sizeof cardNumber];
+  in.SyncBytes(card, sizeof card);
+  uint8_t show = 0, loan = 0, created = 0, tutorial = 0, practice = 0, others = 0;
+  int8_t rank = 0;
+  in.Sync(show);
+  in.Sync(loan);
+  in.Sync(rank);
+  in.Skip(5);
+  in.Sync(created);
+  in.Sync(tutorial);
+  in.Sync(practice);
+  in.Sync(others);
+  if (in.Failed()) return false;
+  for (int i = 0; i < 4; i += 2)
+    if (money[i] < 0 || money[i + 1] < 0 || money[i + 1] > 99) return false;
+  if (!std::memchr(card, 0, sizeof card) || !host::IsPrintable1252(card)) return false;
+  return show <= 1 && loan <= 1 && rank >= 0 && rank <= LEVELS && tutorial <= 1 && practice <= 1 && others <= 1;
 }
 
 CasinoPlayer& CasinoPlayer::GetBankOwner() {
@@ -343,8 +369,16 @@ void CasinoPlayer::MarkChanged() {
 void CasinoPlayer::SaveNow() {
   CasinoPlayer& owner = GetBankOwner();
   if (!owner.IsHuman() || !*owner.GetProfilePath()) return;
-  owner.m_bSavePending = false;
-  owner.Save();
+  owner.m_bSavePending = !owner.Save();
+}
+
+void CasinoPlayer::TellProfileNotSaved(host::WriteFailure why) {
+  const Money bankroll = GetBankroll();
+  char amount[32];
+  FormatMoney(bankroll.dollars, bankroll.cents, amount, true, true, true);
+  char what[256];
+  std::snprintf(what, sizeof what, GetString("SID_CASINO_PROFILESAVEFAILED_FORMAT"), amount);
+  TellNotSaved(what, why, "SID_CASINO_PROFILESAVEFAILED_TITLE");
 }
 
 void CasinoPlayer::SaveIfPending() {

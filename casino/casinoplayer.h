@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "kivlib/platform/money.h"
 #include "shell/player.h"
@@ -38,6 +39,10 @@ struct CasinoPlayerBank {
   // Reading repairs what it finds: a level outside 0..7 counts as 0, money
   // is normalised, the card number is always terminated.
   void Sync(RecordStream& stream);
+  // Whether a profile's block holds what the casino writes there: money of
+  // whole dollars and 0 to 99 cents and never below nothing, a card number a
+  // player could read, a level 0 to 7 and flags that are on or off.
+  static bool IsSound(const std::vector<uint8_t>& block);
 };
 
 // The bankroll dollars that promote to each card level, and the loan each
@@ -73,6 +78,8 @@ class CasinoPlayer : public Player {
 
   void ResetGameStatistics(int game) override;
   void ResetProductSettings() override;
+  // A failed save names the bankroll the profile could not keep.
+  void TellProfileNotSaved(host::WriteFailure why) override;
 
   // The chips drawn beside the player's figure for the bet being prepared
   // (at most STACK_CHIPS, largest first); a bank stack is not drawn.
@@ -157,7 +164,8 @@ class CasinoPlayer : public Player {
 
   // Saving: a change of the bankroll only marks a person's profile; it is
   // written when the round settles, on leaving the table and at quitting
-  // (loans, levels and tournament holds write at once).
+  // (loans, levels and tournament holds write at once). A write that fails
+  // leaves the profile marked, so the next of these tries again.
   bool IsSavePending() const { return m_bSavePending; }
   void SaveIfPending();
   // A person's profile is to be written with the next pending writes.

@@ -247,8 +247,12 @@ bool CasinoShell::Shutdown() {
   }
   SavePendingPlayers();
   // A record set since the last round's end; an unchanged file is left as
-  // it is.
-  if (m_poHallOfFame) m_poHallOfFame->SaveIfPending();
+  // it is. A hall of fame that could not be written before is tried once
+  // more, and a failure said again.
+  if (m_poHallOfFame) {
+    GetSaveFailures().Written(m_poHallOfFame->GetPath());
+    m_poHallOfFame->SaveIfPending();
+  }
   const bool done = Shell::Shutdown();
   // The shell deleted the descriptor with the games.
   m_poGame = nullptr;
@@ -274,6 +278,8 @@ RoomInterface* CasinoShell::GetRoomInterface(int game) { return game == 0 ? m_po
 int CasinoShell::GetNumberOfGames() { return 1; }
 int CasinoShell::GetNumberOfGameRooms() { return 1; }
 int CasinoShell::GetSizeOfProductSpecificSettings() { return 30412; }
+
+bool CasinoShell::IsProductBlockSound(const std::vector<uint8_t>& block) { return CasinoPlayerBank::IsSound(block); }
 
 void CasinoShell::SyncSettingsRecord(RecordStream& s, GameSettings& r) {
   constexpr int kCharacters = 256;

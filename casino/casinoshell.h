@@ -108,6 +108,7 @@ class CasinoShell : public Shell {
   int GetNumberOfGames() override;
   int GetNumberOfGameRooms() override;
   int GetSizeOfProductSpecificSettings() override;
+  bool IsProductBlockSound(const std::vector<uint8_t>& block) override;
   // The casino's 900-byte settings record: no rewards pages, the music flag
   // at 605, a full word for the card front, two zero words at the end.
   static constexpr int32_t SETTINGS_RECORD_SIZE = 900;

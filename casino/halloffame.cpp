@@ -8,9 +8,13 @@
 #include "casino/casinoroom.h"
 #include "casino/casinoshell.h"
 #include "casino/halloffamedialog.h"
+#include "host/codepage.h"
+#include "host/host.h"
+#include "kivlib/platform/osutil.h"
 #include "kivlib/platform/recordstream.h"
 #include "kivlib/platform/services.h"
 #include "shell/facecreator.h"
+#include "shell/notsaved.h"
 #include "shell/player.h"
 #include "shell/roominterface.h"
 
@@ -91,6 +95,10 @@ bool HallOfFame::IsValid(int rec) const {
   if (!InRange(rec)) return false;
   const HallOfFameRecord& r = m_aRecords[rec];
   if (r.id != 1000 + rec) return false;
+  // What only damage writes: a name or date nobody typed, money or a count
+  // no table pays, flags that are neither on nor off.
+  if (!r.name[0] || !host::IsPrintable1252(r.name) || !host::IsPrintable1252(r.date)) return false;
+  if (r.dollars < 0 || r.cents < 0 || r.cents > 99 || r.count < 0 || r.human > 1 || r.showsGame > 1) return false;
   if (r.human) return true;
   // A computer holder is drawn as its character: one the shell has.
   if (r.character == 0 && r.picture == 0 && r.variant == 0) return false;
@@ -99,30 +107,67 @@ bool HallOfFame::IsValid(int rec) const {
 }
 
 void HallOfFame::Load() {
-  if (!LoadFile()) ResetAll();
+  std::string native = m_szPath;
+  NormalizePath(native);
+  if (!host::PathExists(native)) {
+    ResetAll();
+    return;
+  }
+  int reset = 0;
+  const bool read = LoadFile(&reset);
+  if (read && reset == 0) return;
+  // Damaged: the old file is kept beside the one written now, and the
+  // player hears where.
+  const std::string aside = native + ".bad";
+  const bool kept = read ? host::CopyFileTo(native, aside, false) : host::ReplaceFile(native, aside);
+  DebugPrintf("The hall of fame %s is damaged (%s); %s\n", native.c_str(),
+              read ? (std::to_string(reset) + " records reset").c_str() : "it cannot be read whole",
+              kept ? ("kept as " + aside).c_str() : "it could not be kept aside");
+  if (read)
+    Save();
+  else
+    ResetAll();
+  if (!kept) return;
+  const std::string keptName = aside.substr(aside.find_last_of('/') + 1);
+  char text[512];
+  std::snprintf(text, sizeof text, GetString("SID_CASINO_HALLOFFAMEDAMAGED_FORMAT"), keptName.c_str());
+  ShowMessageBox(text, GetString("SID_CASINO_HALLOFFAMEDAMAGED_TITLE"), host::MBS_OK | host::MBS_ICONWARNING);
 }
 
-bool HallOfFame::LoadFile() {
+bool HallOfFame::LoadFile(int* reset) {
+  if (reset) *reset = 0;
   std::string bytes;
-  if (!ReadWholeFileBytes(m_szPath.c_str(), bytes, FILE_SIZE + 1) || bytes.size() < static_cast<size_t>(FILE_SIZE))
+  if (!ReadWholeFileBytes(m_szPath.c_str(), bytes, FILE_SIZE + 1) || bytes.size() != static_cast<size_t>(FILE_SIZE))
     return false;
   HallOfFame read;
   RecordStream in(reinterpret_cast<const uint8_t*>(bytes.data()), FILE_SIZE);
   read.Sync(in);
   if (in.Failed()) return false;
   std::memcpy(m_aArmed, read.m_aArmed, sizeof m_aArmed);
-  for (int rec = 0; rec < HOF_NUM_RECORDS; ++rec) m_aRecords[rec] = read.m_aRecords[rec];
+  for (int rec = 0; rec < HOF_NUM_RECORDS; ++rec) {
+    m_aRecords[rec] = read.m_aRecords[rec];
+    if (reset && !IsValid(rec)) ++*reset;
+  }
   Validate();
   return true;
 }
 
 bool HallOfFame::Save() {
-  m_bSavePending = false;
   Validate();
   RecordStream out;
   Sync(out);
-  if (WriteFileReplacing(m_szPath.c_str(), out.Bytes())) return true;
+  host::WriteFailure why = host::WriteFailure::NONE;
+  Shell* shell = GetShell();
+  if (WriteFileReplacing(m_szPath.c_str(), out.Bytes(), &why)) {
+    m_bSavePending = false;
+    if (shell) shell->GetSaveFailures().Written(m_szPath);
+    return true;
+  }
+  // The records stay in memory, and the next round's end tries again.
+  m_bSavePending = true;
   DebugPrintf("The hall of fame could not be written to %s\n", m_szPath.c_str());
+  if (!shell || shell->GetSaveFailures().FirstOfRun(m_szPath, why))
+    TellNotSaved(GetString("SID_CASINO_HALLOFFAMENOTSAVED"), why, "SID_CASINO_HALLOFFAMENOTSAVED_TITLE");
   return false;
 }
 

@@ -69,13 +69,18 @@ class HallOfFame {
   // holder must be a character this program knows.
   bool IsValid(int rec) const;
 
-  // Reads the file; a missing, short or unreadable one resets all ten and is
-  // written back at once.
+  // Reads the file; a missing one resets all ten and is written back at
+  // once. A damaged one (cut, too long, or with records that fail IsValid)
+  // is kept as "hof9.dat.bad", what cannot be read is reset, the file
+  // written back and the player told.
   void Load();
-  bool LoadFile();
+  // True when all 1852 bytes were read; reset (when given) counts the
+  // records that failed IsValid and took their defaults.
+  bool LoadFile(int* reset = nullptr);
   // Resets the records that fail IsValid, then writes the file through a
-  // temporary file. False when the file could not be written (the player
-  // is not stopped: the records stay in memory).
+  // temporary file. False when the file could not be written: the player
+  // is told what and why (once for a run of failures), the records stay in
+  // memory and the save stays pending.
   bool Save();
   // A record set during play is written with the players' profiles at the
   // round's end (and at every room change and at shut-down), not at once:

@@ -80,4 +80,13 @@ std::string Windows1252ToUtf8(std::string_view text) {
   return out;
 }
 
+bool IsPrintable1252(const char* text) {
+  if (!text) return false;
+  for (const unsigned char* c = reinterpret_cast<const unsigned char*>(text); *c; ++c) {
+    if (*c < 0x20 || *c == 0x7F) return false;
+    if (*c >= 0x80 && *c <= 0x9F && Windows1252ToUnicode(*c) == *c) return false;
+  }
+  return true;
+}
+
 }  // namespace host

@@ -19,4 +19,10 @@ char32_t Windows1252ToUnicode(unsigned char byte);
 std::string Utf8ToWindows1252(std::string_view utf8);
 std::string Windows1252ToUtf8(std::string_view text);
 
+// Whether every byte of the zero-terminated text is a character a player
+// can type: no control character (below 0x20, or 0x7F) and none of the five
+// positions Windows-1252 leaves unassigned. A name in a file that holds
+// anything else was not written by the programs.
+bool IsPrintable1252(const char* text);
+
 }  // namespace host

@@ -19,6 +19,7 @@
 
 #include "host/letterbox.h"
 #include "host/messages.h"
+#include "host/writefailure.h"
 
 namespace host {
 
@@ -144,6 +145,9 @@ class Backend {
   // disk) and report every sync they make, of a file or of a folder.
   virtual size_t FileWriteAllowance(size_t requested) { return requested; }
   virtual void FileSynced(bool folder) { (void)folder; }
+  // An errno the making of a safe write's temporary file fails with (0: it
+  // is made), so a test stands in for a read-only folder without one.
+  virtual int FileCreateError() { return 0; }
 
   // --- The native window --------------------------------------------------
   // The real backend posts the window's messages (messages.h) to the queue
@@ -258,8 +262,9 @@ std::vector<std::string> ListFolder(const std::string& folder);
 // followed by ".tmp" (a stale one from an interrupted write is removed
 // first); that file is synced and closed, each step checked, renamed over
 // path, and the folder is synced so that the rename is on the disk too.
-// False leaves path as it was and no temporary file behind.
-bool WriteFileSafely(const std::string& path, const void* data, size_t size);
+// False leaves path as it was and no temporary file behind, and tells why
+// in failure when one is given.
+bool WriteFileSafely(const std::string& path, const void* data, size_t size, WriteFailure* failure = nullptr);
 
 // Creates one folder level; an existing folder is fine.
 bool MakeFolder(const std::string& path);
@@ -442,6 +447,10 @@ class HeadlessBackend : public Backend {
   // as on a full disk (-1, the default: no limit); and the syncs they made.
   void SetFileWriteLimit(int64_t bytes) { m_writeLimit = bytes; }
   size_t FileWriteAllowance(size_t requested) override;
+  // Safe file writes cannot make their temporary file, failing with this
+  // errno (EACCES, EROFS: a read-only folder); 0, the default, lets them.
+  void SetFileCreateError(int error) { m_createError = error; }
+  int FileCreateError() override { return m_createError; }
   void FileSynced(bool folder) override { ++(folder ? m_folderSyncs : m_fileSyncs); }
   int FileSyncs() const { return m_fileSyncs; }
   int FolderSyncs() const { return m_folderSyncs; }
@@ -514,6 +523,7 @@ class HeadlessBackend : public Backend {
   std::string m_debug;
   std::string m_clipboard;
   int64_t m_writeLimit = -1;
+  int m_createError = 0;
   // Counted from any thread: a start copies files on a worker.
   std::atomic<int> m_fileSyncs{0}, m_folderSyncs{0};
 };

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "host/codepage.h"
 #include "host/host.h"
 #include "kivlib/kivshell.h"
 #include "kivlib/platform/application.h"
@@ -157,22 +158,62 @@ bool GameSaver::MakeSaveFilePath(std::string& name) {
   return true;
 }
 
-bool GameSaver::ReadSavedGameName(std::string& fileName, std::string& displayName) {
+GameSaver::Listing GameSaver::ListSavedGame(std::string& fileName, std::string& displayName) {
   Shell* shell = GetShell();
   Room* room = GetCurrentRoom();
-  if (!shell || !room || !MakeSaveFilePath(fileName)) return false;
+  Player* user = shell ? shell->GetUser() : nullptr;
+  const std::string bare = fileName;
+  if (!shell || !room || !user || !MakeSaveFilePath(fileName)) return Listing::NOT_LISTED;
+  std::string native = fileName;
+  NormalizePath(native);
+  if (!host::PathExists(native)) return Listing::NOT_LISTED;
+  // Named as one of this game's saved games, in the player's own folder:
+  // what cannot be read as one is shown as damaged, not hidden.
+  char damaged[96];
+  std::snprintf(damaged, sizeof damaged, GetString("SID_SHELL_SAVEDGAMEDAMAGED_ROW"), bare.c_str());
+  displayName = damaged;
   std::string bytes;
-  if (!ReadWholeFileBytes(fileName.c_str(), bytes, MAX_SAVED_GAME_BYTES)) return false;
+  if (!ReadWholeFileBytes(fileName.c_str(), bytes, MAX_SAVED_GAME_BYTES) || bytes.empty() ||
+      static_cast<uint8_t>(bytes[0]) != static_cast<uint8_t>(shell->GetCurRoom()))
+    return Listing::DAMAGED;
   SavedGameHeader header;
   std::vector<SavedGamePlayer> players;
   if (!ReadSavedGameStart(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), SeatRecords(shell), header,
-                          players))
-    return false;
-  Player* user = shell->GetUser();
-  if (players.empty() || !players[0].IsPerson() || !user || std::strcmp(players[0].name, user->GetName()) != 0)
-    return false;
-  if (!room->AcceptsSavedGame(fileName.c_str())) return false;
+                          players) ||
+      players.empty() || !players[0].IsPerson() || !host::IsPrintable1252(header.name))
+    return Listing::DAMAGED;
+  if (std::strcmp(players[0].name, user->GetName()) != 0) return Listing::NOT_LISTED;
+  if (room->CheckSavedGame(bytes) == SavedGameProblem::DAMAGED) {
+    if (header.name[0]) {
+      std::snprintf(damaged, sizeof damaged, GetString("SID_SHELL_SAVEDGAMEDAMAGED_ROW"), header.name);
+      displayName = damaged;
+    }
+    return Listing::DAMAGED;
+  }
   displayName = header.name;
+  return Listing::LISTED;
+}
+
+bool GameSaver::ReadSavedGameName(std::string& fileName, std::string& displayName) {
+  return ListSavedGame(fileName, displayName) == Listing::LISTED;
+}
+
+bool GameSaver::OfferToSetAside(SaveRestoreDialog& dialog) {
+  if (!dialog.HasSelection()) return false;
+  std::string path = dialog.GetSelectedPath();
+  NormalizePath(path);
+  const std::string aside = FreeAsideName(path);
+  auto bare = [](const std::string& file) { return file.substr(file.find_last_of('/') + 1); };
+  char text[512];
+  std::snprintf(text, sizeof text, GetString("SID_SHELL_SAVEDGAMEDAMAGED_FORMAT"), bare(path).c_str(),
+                bare(aside).c_str());
+  if (ShowMessageBox(text, GetString("SID_SHELL_SAVEDGAMEDAMAGED_TITLE"), host::MBS_YESNO) != host::IDR_YES)
+    return false;
+  if (!host::ReplaceFile(path, aside)) {
+    Tell("SID_SHELL_SAVEDGAMESETASIDEFAILED", "SID_SHELL_SAVEDGAMEDAMAGED_TITLE");
+    return false;
+  }
+  DebugPrintf("GameSaver: the damaged saved game %s is kept as %s\n", path.c_str(), aside.c_str());
   return true;
 }
 
@@ -262,9 +303,10 @@ bool GameSaver::SaveGame(SaveRestoreDialog& dialog, bool overwrite) {
   game.state.assign(static_cast<size_t>(stateSize > 0 ? stateSize : 0), 0);
   if (!game.state.empty()) room->SaveState(game.state.data());
 
-  if (!WriteFileReplacing(path.c_str(), WriteSavedGame(game))) {
+  host::WriteFailure why = host::WriteFailure::NONE;
+  if (!WriteFileReplacing(path.c_str(), WriteSavedGame(game), &why)) {
     DebugPrintf("GameSaver::SaveGame(): cannot write %s\n", path.c_str());
-    Tell("SID_SHELL_SAVEFAILED", "SID_SHELL_SAVEGAME");
+    TellNotSaved(GetString("SID_SHELL_SAVEFAILED"), why, "SID_SHELL_SAVEGAME");
     return false;
   }
   return true;

@@ -126,10 +126,19 @@ class GameSaver : public kivObject {
   bool OnRestoreButton(SaveRestoreDialog& dialog);
   // Deletes the selected saved game's file; true.
   bool DeleteSavedGame(SaveRestoreDialog& dialog);
-  // Whether the saved game of that file name belongs in the list (its file
-  // opens, it is the signed-in player's and the room accepts it); the file
-  // name becomes its path and displayName the saved game's name.
+  // How the saved game of that file name is listed: not at all (there is
+  // no such file, or it is another player's), as a saved game the room
+  // restores (or one of another version of the game, which the restore
+  // explains), or as damaged (it cannot be read, is no saved game of this
+  // game, or the room finds its state unsound). The file name becomes its
+  // path and displayName the row's text.
+  enum class Listing { NOT_LISTED, LISTED, DAMAGED };
+  Listing ListSavedGame(std::string& fileName, std::string& displayName);
+  // Whether the saved game of that file name is listed as one to restore.
   bool ReadSavedGameName(std::string& fileName, std::string& displayName);
+  // Asks whether the selected damaged saved game may be moved aside under a
+  // free ".damaged" name, and does so on Yes; true when it was moved.
+  bool OfferToSetAside(SaveRestoreDialog& dialog);
   // The header of the selected saved game; false when it cannot be read.
   bool ReadSavedGameHeader(SaveRestoreDialog& dialog, SavedGameHeader& header);
 

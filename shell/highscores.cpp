@@ -9,6 +9,7 @@
 #include "kivlib/platform/osutil.h"
 #include "shell/facecreator.h"
 #include "shell/highscorestag.h"
+#include "shell/notsaved.h"
 #include "shell/player.h"
 #include "kivlib/platform/recordstream.h"
 #include "shell/roominterface.h"
@@ -225,8 +226,10 @@ void Shell::RecordHighScores() {
   RecordStream out;
   SyncHighScoreTable(out, rows);
   bytes.replace(offset, HIGH_SCORE_TABLE_SIZE, out.Bytes());
-  if (!WriteFileReplacing(path.c_str(), bytes)) {
+  host::WriteFailure why = host::WriteFailure::NONE;
+  if (!WriteFileReplacing(path.c_str(), bytes, &why)) {
     Assert("false", __FILE__, __LINE__);
+    TellNotSaved(GetString("SID_SHELL_HIGHSCORENOTSAVED"), why, "SID_SHELL_HIGHSCORENOTSAVED_TITLE");
     return;
   }
   if (HighScoresTag* tag = CurrentRoomHighScoresTag()) tag->Refresh(true);

@@ -3,6 +3,7 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -299,14 +300,16 @@ void LoginDialog::AddRow(const Player& player, const char* profileFile) {
   m_poList->AddItem(row, player.GetName(), -1, 0);
 }
 
-void LoginDialog::AddDamagedRow(const char* profileFile) {
+void LoginDialog::AddDamagedRow(const char* profileFile, bool folder) {
   auto* row = new LoginListBoxItem;
   std::snprintf(row->profileFile, sizeof row->profileFile, "%s", profileFile);
   row->damaged = true;
+  row->folder = folder;
   row->faceType = PLAYER_PORTRAIT;
   row->portraitIndex = 0;
   char text[64];
-  std::snprintf(text, sizeof text, GetString("SID_SHELL_PROFILEDAMAGED_ROW"), profileFile);
+  std::snprintf(text, sizeof text, GetString(folder ? "SID_SHELL_PROFILEFOLDER_ROW" : "SID_SHELL_PROFILEDAMAGED_ROW"),
+                profileFile);
   m_poList->AddItem(row, text, -1, 0);
 }
 
@@ -323,11 +326,12 @@ void LoginDialog::LoadPlayerList() {
     char file[16];
     ProfileFileOf(number, file, sizeof file);
     scratch->GetSettings().m_nPlayerType = PLAYER_PORTRAIT;
-    if (!FileExists(file)) continue;
-    if (!scratch->Load(file)) {
-      std::string path = file;
-      ResolvePath(path);
-      if (!host::IsFolder(path)) AddDamagedRow(file);
+    // A folder in the file's place (in the user's folder, the current one)
+    // is listed too: the player is not simply gone.
+    const bool folder = host::IsFolder(file);
+    if (!folder && !FileExists(file)) continue;
+    if (folder || !scratch->Load(file)) {
+      AddDamagedRow(file, folder);
       continue;
     }
     if (!m_bAtStartup && shell && shell->IsPlayerNameInUse(scratch.get())) continue;
@@ -560,8 +564,9 @@ bool LoginDialog::CreatePlayer() {
   // cannot be read is never written over.
   const std::string file = ClaimNumberedFile("user%d.log", 0, MAX_PLAYERS - 1, nullptr);
   if (file.empty()) {
+    const host::WriteFailure why = host::WriteFailureOf(errno);
     delete player;
-    ShowMessageBox(GetString("SID_SHELL_PROFILESAVEFAILED"), GetString("SID_SHELL_PROFILESAVEFAILED_TITLE"), 0);
+    TellNotSaved(GetString("SID_SHELL_PROFILESAVEFAILED"), why, "SID_SHELL_PROFILESAVEFAILED_TITLE");
     return false;
   }
   std::snprintf(m_szNewProfileFile, sizeof m_szNewProfileFile, "%s", file.c_str());
@@ -638,27 +643,19 @@ void LoginDialog::OnDeletePlayer() {
   OnNewPlayer();
 }
 
-namespace {
-
-// The first of "<path>.damaged", "<path>.damaged2", … that is not there.
-std::string FreeAsideName(const std::string& path) {
-  std::string aside = path + ".damaged";
-  for (int n = 2; host::PathExists(aside); ++n) aside = path + ".damaged" + std::to_string(n);
-  return aside;
-}
-
-}  // namespace
-
 void LoginDialog::OfferToSetAside(LoginListBoxItem* row) {
   std::string profile = row->profileFile;
-  ResolvePath(profile);
+  if (!row->folder) ResolvePath(profile);  // a folder stands in the user's folder
   const std::string aside = FreeAsideName(profile);
   const std::string asideName = std::string(row->profileFile) + aside.substr(profile.size());
+  const char* title = row->folder ? "SID_SHELL_PROFILEFOLDER_TITLE" : "SID_SHELL_PROFILEDAMAGED_TITLE";
   char text[512];
-  std::snprintf(text, sizeof text, GetString("SID_SHELL_PROFILEDAMAGED_FORMAT"), row->profileFile, asideName.c_str());
-  if (ShowMessageBox(text, GetString("SID_SHELL_PROFILEDAMAGED_TITLE"), host::MBS_YESNO) != host::IDR_YES) return;
+  std::snprintf(text, sizeof text,
+                GetString(row->folder ? "SID_SHELL_PROFILEFOLDER_FORMAT" : "SID_SHELL_PROFILEDAMAGED_FORMAT"),
+                row->profileFile, asideName.c_str());
+  if (ShowMessageBox(text, GetString(title), host::MBS_YESNO) != host::IDR_YES) return;
   if (!host::ReplaceFile(profile, aside)) {
-    ShowMessageBox(GetString("SID_SHELL_PROFILESETASIDEFAILED"), GetString("SID_SHELL_PROFILEDAMAGED_TITLE"), 0);
+    ShowMessageBox(GetString("SID_SHELL_PROFILESETASIDEFAILED"), GetString(title), 0);
     return;
   }
   // The folder of the same number goes aside too, so a new player taking

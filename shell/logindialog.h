@@ -31,8 +31,10 @@ class LoginListBoxItem : public kivListBoxItem {
   int8_t faceType = 2;
   int8_t portraitIndex = 0;
   // A profile that is there but cannot be read: listed by its file's name,
-  // so the person sees the player is not simply gone.
+  // so the person sees the player is not simply gone; folder when a folder
+  // stands in the file's place.
   bool damaged = false;
+  bool folder = false;
 };
 
 class LoginListBox : public kivListBox {
@@ -160,7 +162,7 @@ class LoginDialog : public FaceChoiceDialog {
   void FillPlayerList();
   void LoadPlayerList();
   void AddRow(const Player& player, const char* profileFile);
-  void AddDamagedRow(const char* profileFile);
+  void AddDamagedRow(const char* profileFile, bool folder);
   // True when a row names a player whose profile reads.
   bool HasReadableRows() const;
   // Asks whether a damaged profile (and the folder beside it) may be moved

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "host/codepage.h"
 #include "host/host.h"
 #include "kivlib/kivplane.h"
 #include "kivlib/kivrect.h"
@@ -238,6 +239,29 @@ void SyncProfile(RecordStream& s, Shell* shell, ProfileRecord& r) {
   }
 }
 
+// What a profile read whole holds when the program wrote it: a person, with
+// a name a player could type, one of the program's portraits, a card front
+// and the rewards pages the dialogs set, and a product block the product
+// finds sound. Anything else came from damage. Settings of another layout
+// were defaulted and are not judged; written back, they are an empty seat
+// without a name, which reads again.
+bool IsSoundProfile(Shell* shell, const ProfileRecord& r) {
+  if (!r.settingsDefaulted) {
+    const GameSettings& g = r.settings;
+    const bool defaulted = g.m_nPlayerType == PLAYER_EMPTY && !g.m_szName[0];
+    if ((!IsHumanType(g.m_nPlayerType) && !defaulted) || !host::IsPrintable1252(g.m_szName)) return false;
+    const int portraits = shell ? shell->GetNumPortraits() : 0;
+    if (g.m_nPlayerType == PLAYER_PORTRAIT && (g.m_nPortraitIndex < 0 || (portraits > 0 && g.m_nPortraitIndex >= portraits)))
+      return false;
+    if (g.m_nCardFront < 0 || g.m_nCardFront > 3) return false;
+    if (shell && shell->AreRewardsEnabled() &&
+        (g.m_nRewardsPage < 20000 || g.m_nRewardsPage > 20004 || g.m_nChecklistSortColumn < 0 ||
+         g.m_nChecklistSortColumn > 2 || g.m_nChecklistSortDirection < 0 || g.m_nChecklistSortDirection > 1))
+      return false;
+  }
+  return r.productDefaulted || !shell || shell->IsProductBlockSound(r.product);
+}
+
 }  // namespace
 
 bool Player::Load(const char* path) {
@@ -258,6 +282,10 @@ bool Player::Load(const char* path) {
   }
   if (in.Failed()) {
     DebugPrintf("Player::Load(): %s is damaged near byte %zu; it is left as it is\n", path, in.GetPosition());
+    return false;
+  }
+  if (!IsSoundProfile(shell, record)) {
+    DebugPrintf("Player::Load(): %s holds values no profile has; it is left as it is\n", path);
     return false;
   }
 
@@ -296,19 +324,21 @@ bool Player::Save() {
   record.games = m_oGameBlocks;
   RecordStream out;
   SyncProfile(out, GetShell(), record);
-  if (!WriteFileReplacing(m_szProfilePath.c_str(), out.Bytes())) {
+  host::WriteFailure why = host::WriteFailure::NONE;
+  Shell* shell = GetShell();
+  if (!WriteFileReplacing(m_szProfilePath.c_str(), out.Bytes(), &why)) {
     DebugPrintf("Player::Save(): cannot write %s\n", m_szProfilePath.c_str());
-    // Saves follow every change of a setting: one message for a run of
-    // failures is enough.
-    if (!m_bSaveFailureTold) {
-      m_bSaveFailureTold = true;
-      ShowMessageBox(GetString("SID_SHELL_PROFILESAVEFAILED"), GetString("SID_SHELL_PROFILESAVEFAILED_TITLE"),
-                     host::MBS_OK | host::MBS_ICONWARNING);
-    }
+    // Saves follow every change of a setting, and several players may
+    // stand for one file: one message for a run of failures is enough.
+    if (!shell || shell->GetSaveFailures().FirstOfRun(m_szProfilePath, why)) TellProfileNotSaved(why);
     return false;
   }
-  m_bSaveFailureTold = false;
+  if (shell) shell->GetSaveFailures().Written(m_szProfilePath);
   return true;
+}
+
+void Player::TellProfileNotSaved(host::WriteFailure why) {
+  TellNotSaved(GetString("SID_SHELL_PROFILESAVEFAILED"), why, "SID_SHELL_PROFILESAVEFAILED_TITLE");
 }
 
 // ---------------------------------------------------------------------------

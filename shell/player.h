@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "host/writefailure.h"
 #include "kivlib/kivobject.h"
 #include "shell/gamesettings.h"
 
@@ -39,14 +40,20 @@ class Player : public kivObject {
   void CopyBlocksFrom(const Player& other);
 
   // Reads a profile. False when it cannot be read or is damaged (too short,
-  // or a block size that does not fit the file); the player and the file are
-  // then left as they were. A game block stored with another size than the
+  // a block size that does not fit the file, or values no profile holds:
+  // not a person, a name nobody typed, a portrait, card front or rewards
+  // page out of range, a product block the product refuses); the player
+  // and the file are then left as they were. A game block stored with another size than the
   // game's block has now is defaulted and the profile written back at once.
   bool Load(const char* path);
   // Writes the profile (host::WriteFileSafely: a temporary file, synced and
-  // renamed). When that fails the old file stays and the player is told,
-  // once until a save succeeds again.
+  // renamed). When that fails the old file stays and the player is told
+  // what was not saved and why, once for a run of failures of the file
+  // (until a save of it succeeds again).
   bool Save();
+  // The message of a failed save; a product whose profile holds more than
+  // settings names it.
+  virtual void TellProfileNotSaved(host::WriteFailure why);
 
   GameSettings& GetSettings() { return m_oSettings; }
   // The game's block (-1: the current room's game), or none.
@@ -105,7 +112,6 @@ class Player : public kivObject {
   int32_t m_nCharacter = -1;
   int32_t m_nThird = -1;
   std::string m_szProfilePath;
-  bool m_bSaveFailureTold = false;
   Character* m_poCharacter = nullptr;
   kivRect* m_poBalloonRect = nullptr;
   kivText* m_poBalloonText = nullptr;

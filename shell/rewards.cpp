@@ -1,5 +1,6 @@
 #include "shell/rewards.h"
 
+#include <cerrno>
 #include <cstring>
 #include <ctime>
 
@@ -12,6 +13,7 @@
 #include "shell/rewardaward.h"
 #include "shell/rewardcatalog.h"
 #include "shell/roominterface.h"
+#include "shell/notsaved.h"
 #include "shell/shell.h"
 
 namespace {
@@ -61,7 +63,10 @@ bool Rewards::RecordTrigger(int32_t id, bool buying) {
   // The ledger must be writable before anything is committed.
   FILE* ledger = OpenLedgerForAppend();
   if (!ledger) {
+    const int error = errno;
     Assert("false", __FILE__, __LINE__);
+    TellNotSaved(GetString("SID_SHELL_REWARDNOTSAVED"), host::WriteFailureOf(error),
+                 "SID_SHELL_REWARDNOTSAVED_TITLE");
     return false;
   }
   RewardsLedgerEntry entry;
@@ -74,12 +79,14 @@ bool Rewards::RecordTrigger(int32_t id, bool buying) {
   const int index = IndexOf(id);
   const int32_t oldCount = m_aCounts[index];
   CountTrigger(id, buying);
-  if (!WriteChecklist()) {
+  host::WriteFailure why = host::WriteFailure::NONE;
+  if (!WriteChecklist(&why)) {
     m_nBalance = oldBalance;
     m_nTotalEarned = oldTotal;
     m_aCounts[index] = oldCount;
     FileClose(ledger);
     Assert("false", __FILE__, __LINE__);
+    TellNotSaved(GetString("SID_SHELL_REWARDNOTSAVED"), why, "SID_SHELL_REWARDNOTSAVED_TITLE");
     return false;
   }
   RecordStream line;

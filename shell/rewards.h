@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <string>
 
+#include "host/writefailure.h"
 #include "kivlib/kivobject.h"
 
 class Player;
@@ -130,7 +131,7 @@ class Rewards : public kivObject {
   enum FileKind { CHECKLIST, LEDGER, SPACEMAKER };
   std::string FileName(FileKind kind) const;
   FILE* OpenFile(FileKind kind, const char* mode);
-  bool WriteChecklist();
+  bool WriteChecklist(host::WriteFailure* failure = nullptr);
   enum LoadResult { PART_MISSING, PART_DAMAGED, PART_LOADED };
   // Reads a file of exactly size bytes into loaded; a damaged one is kept
   // aside.

@@ -102,12 +102,13 @@ namespace {
 
 // Replaces a file whole, making its folder first (accounts from before the
 // folder existed have none).
-bool WriteWhole(const std::string& name, const std::string& folder, const std::string& bytes) {
+bool WriteWhole(const std::string& name, const std::string& folder, const std::string& bytes,
+                host::WriteFailure* failure = nullptr) {
   if (name.empty()) return false;
   std::string native = folder;
   NormalizePath(native);
   host::MakeFolder(native);
-  return WriteFileReplacing(name.c_str(), bytes);
+  return WriteFileReplacing(name.c_str(), bytes, failure);
 }
 
 }  // namespace
@@ -185,12 +186,12 @@ void Rewards::CreateFiles() {
   CreateLedgerFile();
 }
 
-bool Rewards::WriteChecklist() {
+bool Rewards::WriteChecklist(host::WriteFailure* failure) {
   std::string folder;
   if (!GetFolder(&folder)) return false;
   RecordStream out;
   SyncChecklist(out);
-  return WriteWhole(FileName(CHECKLIST), folder, out.Bytes());
+  return WriteWhole(FileName(CHECKLIST), folder, out.Bytes(), failure);
 }
 
 bool Rewards::SaveSpaceMaker() {

@@ -306,14 +306,21 @@ int Room::GetGameNumber() { return -1; }
 bool Room::IsSavedGameSound(const SavedGame&) { return true; }
 
 bool Room::AcceptsSavedGame(const char* path) {
-  const int game = GetGameNumber();
-  if (game < 0) return true;
+  if (GetGameNumber() < 0) return true;
   std::string bytes;
   if (!GetShell() || !path || !ReadWholeFileBytes(path, bytes)) return false;
+  return CheckSavedGame(bytes) == SavedGameProblem::NONE;
+}
+
+SavedGameProblem Room::CheckSavedGame(const std::string& bytes) {
+  const int game = GetGameNumber();
+  if (game < 0) return SavedGameProblem::NONE;
+  if (!GetShell()) return SavedGameProblem::DAMAGED;
   SavedGame saved;
-  return ReadSavedGame(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), GetSavedGameLimits(game),
-                       saved) == SavedGameProblem::NONE &&
-         IsSavedGameSound(saved);
+  const SavedGameProblem problem =
+      ReadSavedGame(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), GetSavedGameLimits(game), saved);
+  if (problem != SavedGameProblem::NONE) return problem;
+  return IsSavedGameSound(saved) ? SavedGameProblem::NONE : SavedGameProblem::DAMAGED;
 }
 
 SavedGameLimits Room::GetSavedGameLimits(int gameNumber) {
@@ -506,7 +513,7 @@ int Room::CheckTutorialStep(int key) {
 
 void Room::ShowHint(int, int, int, int, int, int) {}
 void Room::OnRoomSpareB(int) {}
-int Room::GetHintValue(kivFeature*, int, int) { return 0; }
+int Room::GetHintValue(kivFeature*, int*, int) { return 0; }
 int Room::GetRoomSpare(int) { return 0; }
 int Room::GetHintTarget(int) { return 0; }
 

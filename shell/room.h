@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "kivlib/kivroom.h"
@@ -27,6 +28,7 @@ class RewardTagDisplay;
 class RewardsWarningDialog;
 struct SavedGame;
 struct SavedGameLimits;
+enum class SavedGameProblem;
 class Tutorial;
 class WinAnimation;
 class kivDialogBox;
@@ -103,6 +105,11 @@ class Room : public kivRoom {
   // within the limits the restore holds it to and the room finds it sound.
   // True for any file in a room that names no game.
   bool AcceptsSavedGame(const char* path);
+  // What stands in the way of restoring the saved game of these bytes here:
+  // nothing, damage (it does not read whole, or the room finds it unsound)
+  // or a settings block or state of another size (another version of the
+  // game). NONE for any bytes in a room that names no game.
+  SavedGameProblem CheckSavedGame(const std::string& bytes);
   // What a saved game of the game must fit now: the seat records, the game's
   // settings block, and the room's state (any size up to its longest where
   // the room takes states of several sizes).
@@ -253,7 +260,10 @@ class Room : public kivRoom {
   virtual int CheckTutorialStep(int key);
   virtual void ShowHint(int a, int b, int c, int d, int e, int f);
   virtual void OnRoomSpareB(int a);
-  virtual int GetHintValue(kivFeature* feature, int a, int b);
+  // The hover help id of the feature under the pointer (0: none). A feature
+  // with a second help id writes it to secondId (when given); otherwise
+  // secondId is left as the caller set it.
+  virtual int GetHintValue(kivFeature* feature, int* secondId, int b);
   virtual int GetRoomSpare(int a);
   virtual int GetHintTarget(int seat);
 

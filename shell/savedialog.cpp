@@ -212,7 +212,11 @@ void SaveRestoreDialog::FillList() {
   for (int number = 0; number < MAX_SAVED_GAMES; ++number) {
     std::string path = saver.MakeSaveFileName(number);
     std::string name;
-    if (saver.ReadSavedGameName(path, name)) m_poList->AddItem(new SavedGameListText(path), name.c_str(), -1, number);
+    // A damaged saved game is listed for restoring, so the player sees it
+    // and may set it aside; saving never writes over it.
+    const GameSaver::Listing listing = saver.ListSavedGame(path, name);
+    if (listing == GameSaver::Listing::LISTED || (listing == GameSaver::Listing::DAMAGED && !m_bSave))
+      m_poList->AddItem(new SavedGameListText(path, listing == GameSaver::Listing::DAMAGED), name.c_str(), -1, number);
   }
   m_poList->SortItems();
 }
@@ -245,6 +249,8 @@ void SaveRestoreDialog::ButtonClicked(int id) {
         // A refused name keeps the dialog open; once the save is under way
         // the saver has hidden it.
         if (IsHidden()) Close();
+      } else if (IsSelectionDamaged()) {
+        if (saver.OfferToSetAside(*this)) RemoveSelectedRow();
       } else {
         saver.OnRestoreButton(*this);
         Close();
@@ -259,18 +265,22 @@ void SaveRestoreDialog::ButtonClicked(int id) {
           host::IDR_YES)
         break;
       saver.DeleteSavedGame(*this);
-      m_poList->RemoveItem(m_poList->GetSelection(), nullptr);
-      if (m_poList->GetNumItems() > 0) {
-        m_poList->Select(0, true);
-      } else {
-        if (kivButton* remove = GetButton(ID_DELETE)) remove->Disable();
-        Close();
-      }
+      RemoveSelectedRow();
       break;
     }
     default:
       break;
   }
+}
+
+void SaveRestoreDialog::RemoveSelectedRow() {
+  m_poList->RemoveItem(m_poList->GetSelection(), nullptr);
+  if (m_poList->GetNumItems() > 0) {
+    m_poList->Select(0, true);
+    return;
+  }
+  if (kivButton* remove = GetButton(ID_DELETE)) remove->Disable();
+  Close();
 }
 
 void SaveRestoreDialog::ListChanged(int id) {
@@ -301,11 +311,11 @@ void SaveRestoreDialog::ShowSelection() {
     m_bBusy = false;
     return;
   }
-  // The stored picture of the selected save.
+  // The stored picture of the selected save; a damaged one shows none.
   SavedGameHeader header;
   Shell* shell = GetShell();
   m_poThumbnail->Hide();
-  if (shell && shell->GetSaver().ReadSavedGameHeader(*this, header)) {
+  if (!item->IsDamaged() && shell && shell->GetSaver().ReadSavedGameHeader(*this, header)) {
     std::memcpy(m_poThumbnail->GetBitmap()->GetData(), header.thumbnail.data(), SAVED_GAME_THUMB_BYTES);
     m_poThumbnail->Show();
   }
@@ -369,4 +379,9 @@ const uint8_t* SaveRestoreDialog::GetThumbnail() const {
   // The bitmap's rows are 852 bytes without padding: the stored layout.
   if (!bitmap || !bitmap->GetData() || bitmap->GetStride() != SAVED_GAME_THUMB_WIDTH * 4) return blank.data();
   return bitmap->GetData();
+}
+
+bool SaveRestoreDialog::IsSelectionDamaged() {
+  auto* item = m_poList ? dynamic_cast<SavedGameListText*>(m_poList->GetSelectedItem()) : nullptr;
+  return item && item->IsDamaged();
 }

@@ -34,14 +34,17 @@ class BitmapFeature : public kivFeature {
   Bitmap* m_poBitmap;
 };
 
-// One row of the list: the saved game's name, and the path of its file.
+// One row of the list: the saved game's name, and the path of its file; a
+// damaged saved game's row says so and offers to set the file aside.
 class SavedGameListText : public kivListBoxItem {
  public:
-  explicit SavedGameListText(const std::string& path) : m_szPath(path) {}
+  explicit SavedGameListText(const std::string& path, bool damaged = false) : m_szPath(path), m_bDamaged(damaged) {}
   const std::string& GetPath() const { return m_szPath; }
+  bool IsDamaged() const { return m_bDamaged; }
 
  private:
   std::string m_szPath;
+  bool m_bDamaged;
 };
 
 // The list of saved games: a new selection shows the save's time and name
@@ -143,6 +146,8 @@ class SaveRestoreDialog : public kivDialogBox {
   bool HasSelection();
   // The selected save's file; "x" (and an assertion) when none is selected.
   const char* GetSelectedPath();
+  // The selected row is a damaged saved game.
+  bool IsSelectionDamaged();
   // 160 rows of 213 pixels, 4 bytes each.
   const uint8_t* GetThumbnail() const;
 
@@ -161,6 +166,9 @@ class SaveRestoreDialog : public kivDialogBox {
  private:
   void FillList();
   void Close();
+  // Takes the selected row away; the first row is chosen when rows are
+  // left, else the dialog closes.
+  void RemoveSelectedRow();
   void ClearSelectionTexts();
 
   bool m_bSave;

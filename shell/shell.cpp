@@ -118,6 +118,13 @@ void Shell::Init() {
 bool Shell::Shutdown() {
   SwitchRoom(ROOM_NONE);
   m_nCurRoom = ROOM_NONE;
+  // A person whose last save failed was told once; the end of the program
+  // tries once more and, should that fail too, says again what is lost.
+  for (Player* player : m_oSeats) {
+    if (!player || !player->IsHuman() || !m_oSaveFailures.IsFailing(player->GetProfilePath())) continue;
+    m_oSaveFailures.Written(player->GetProfilePath());
+    player->Save();
+  }
   for (Player*& player : m_oSeats) {
     delete player;
     player = nullptr;

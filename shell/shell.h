@@ -14,6 +14,7 @@
 #include "kivlib/platform/geometry.h"
 #include "shell/characterlines.h"
 #include "shell/gamesaver.h"
+#include "shell/notsaved.h"
 #include "shell/settingsdialogstyle.h"
 
 class Character;
@@ -159,6 +160,10 @@ class Shell : public kivShell {
   virtual RoomInterface* GetCurrentRoomInterface();
   virtual int GetNumberOfGameRooms();
   virtual int GetSizeOfProductSpecificSettings();
+  // Whether a profile's product block of the right size holds what the
+  // program writes there; a block of damage makes the profile damaged.
+  // True in the base, whose block holds nothing of meaning.
+  virtual bool IsProductBlockSound(const std::vector<uint8_t>& /*block*/) { return true; }
   // The settings record as the product's profiles hold it: its size on disk,
   // both directions of its layout, and the product's own defaults laid over
   // the shared ones.
@@ -537,6 +542,9 @@ class Shell : public kivShell {
   CharacterLines& GetCharacterLines() { return m_oCharacterLines; }
   // The saved games' file work.
   GameSaver& GetSaver() { return m_oSaver; }
+  // Which of the files written again and again failed last time, so a run
+  // of failures is told once.
+  SaveFailures& GetSaveFailures() { return m_oSaveFailures; }
   // The seats themselves, for the room to move the people to the front.
   std::vector<Player*>& GetSeats() { return m_oSeats; }
   // The copy of the seed faces into the player's faces folder runs beside
@@ -551,6 +559,7 @@ class Shell : public kivShell {
 
  protected:
   GameSaver m_oSaver;
+  SaveFailures m_oSaveFailures;
   // One player per seat, made by Init, deleted by Shutdown.
   std::vector<Player*> m_oSeats;
   CharacterLines m_oCharacterLines;

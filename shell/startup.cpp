@@ -215,11 +215,13 @@ void ReportInstallProblems(const std::string& problems) {
 // are read.
 void ReportSettingsSetAside() {
   const VIniFile* settings = gApp ? gApp->m_poSettings : nullptr;
-  if (!settings || settings->GetSetAsideName().empty()) return;
+  if (!settings || !settings->WasDamaged()) return;
   const std::string product = GetProductName();
-  const std::string text = "The settings of " + product +
-                           " were damaged and have been reset to their defaults.\n\nThe old file is kept as:\n" +
-                           settings->GetSetAsideName();
+  const std::string kept = settings->GetSetAsideName().empty()
+                               ? "The old file could not be moved aside:\n" + settings->GetFileName()
+                               : "The old file is kept as:\n" + settings->GetSetAsideName();
+  const std::string text =
+      "The settings of " + product + " were damaged and have been reset to their defaults.\n\n" + kept;
   DebugPrintf("%s\n", text.c_str());
   ShowMessageBox(text.c_str(), product.c_str(), host::MBS_OK | host::MBS_ICONWARNING | host::MBS_TASKMODAL);
 }

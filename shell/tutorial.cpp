@@ -257,10 +257,16 @@ Tutorial::Tutorial(Room* room) : m_poRoom(room) {
   m_apControls[1]->SetHotKey2(static_cast<char>(KEY_BACKSPACE));
   m_apControls[3]->SetHotKey(27);
 
+  if (plane) {
+    m_poPointerPlane = new kivPlane(false, plane, plane->GetWidth(), plane->GetHeight());
+    m_poPointerPlane->SetDragBarHeight(0);
+    m_poPointerPlane->SetDisabled(true);
+    m_poPointerPlane->Show();
+  }
   for (int i = 0; i < m_oStyle.pointerCount; ++i) {
     kivProp*& pointer = m_apPointers[i];
     pointer = new kivProp;
-    if (plane) pointer->SetPlane(plane);
+    if (m_poPointerPlane) pointer->SetPlane(m_poPointerPlane);
     pointer->SetViewAndInit(TUTORIAL_POINTER_VIEW, 0, 0, POINTER_PRIORITY, -1);
     pointer->Hide();
   }
@@ -272,6 +278,8 @@ Tutorial::Tutorial(Room* room) : m_poRoom(room) {
 Tutorial::~Tutorial() {
   if (m_poRoom && m_poRoom->GetPicture() != m_nSavedPicture) m_poRoom->SetPicture(m_nSavedPicture);
   DeleteEach(m_apPointers);
+  delete m_poPointerPlane;
+  m_poPointerPlane = nullptr;
   DeleteEach(m_apFlashes);
   DeleteEach(m_apControls);
   DeleteEach(m_apTopics);
@@ -493,12 +501,25 @@ void Tutorial::StepDelayPass(int argument) {
   if (kivScript* script = m_poRoom->GetScript()) script->CueIn(1, 0);
 }
 
+void Tutorial::RaisePointerPlane() {
+  if (!m_poPointerPlane || !KIVshell) return;
+  kivList& planes = KIVshell->planes;
+  if (planes.Delete(m_poPointerPlane) < 0) return;
+  kivPlane* modal = KIVshell->GetModalPlane();
+  const int below = modal && modal->IsShown() ? planes.IndexOf(modal) : -1;
+  if (below > 0)
+    planes.AddAfter(planes.At(below - 1), m_poPointerPlane);
+  else
+    planes.AddToEnd(m_poPointerPlane);
+}
+
 void Tutorial::ShowPointers() {
   for (kivProp* pointer : m_apPointers)
     if (pointer) {
       pointer->SetCycle(nullptr);
       pointer->Hide();
     }
+  RaisePointerPlane();
   if (!m_poRoom || AtEnd()) return;
   // Room for every entry a room may write, whatever the style shows.
   int32_t out[TUTORIAL_MAX_POINTERS * 3] = {};

@@ -173,6 +173,8 @@ class Tutorial {
   TutorialButton* GetControlButton(int number) const;
   bool IsFlashing(int number) const;
   kivProp* GetPointer(int i) const { return i >= 0 && i < TUTORIAL_MAX_POINTERS ? m_apPointers[i] : nullptr; }
+  // The plane the pointers are drawn on, over the table and its dialogs.
+  kivPlane* GetPointerPlane() const { return m_poPointerPlane; }
   kivView* GetTopicBar() const { return m_poTopicBar; }
 
   void ClearShownTimes();
@@ -188,6 +190,9 @@ class Tutorial {
   // The checks of a row that acts on the next row's step.
   bool NextStepIsValid() const;
   bool IsBusy() const;
+  // Puts the pointers' plane over every other but an open modal box: a
+  // dialog the player clicks comes to the top over it.
+  void RaisePointerPlane();
 
   Room* m_poRoom;
   int m_nTopicWidth = TUTORIAL_BAR_WIDTH;
@@ -202,6 +207,9 @@ class Tutorial {
   TutorialButton* m_apControls[4] = {};
   kivProp* m_apFlashes[4] = {};
   kivProp* m_apPointers[TUTORIAL_MAX_POINTERS] = {};
+  // A plane over the whole window, transparent and deaf to input, so the
+  // pointers show over the dialogs they point into.
+  kivPlane* m_poPointerPlane = nullptr;
   // The room's table, copied with the shown times the driver keeps in it;
   // always ends with the end row.
   std::vector<int32_t> m_aTable;

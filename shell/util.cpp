@@ -54,7 +54,17 @@ std::string ClaimNumberedFile(const char* pattern, int first, int last, std::str
       return name;
     }
     // Anything already there (a folder too) is taken.
-    if (errno != EEXIST && !host::PathExists(path)) return {};
+    const int error = errno;
+    if (error != EEXIST && !host::PathExists(path)) {
+      errno = error;
+      return {};
+    }
   }
   return {};
+}
+
+std::string FreeAsideName(const std::string& path) {
+  std::string aside = path + ".damaged";
+  for (int n = 2; host::PathExists(aside); ++n) aside = path + ".damaged" + std::to_string(n);
+  return aside;
 }

@@ -16,5 +16,9 @@ void InstallShellServices();
 // to last) whose file could be made new at the path pathOf gives it: it is
 // created empty and exclusively, so a file already there, readable or not,
 // is never written over. Empty when none could be made (all taken, or an
-// error other than an existing file).
+// error other than an existing file, which errno then holds).
 std::string ClaimNumberedFile(const char* pattern, int first, int last, std::string (*pathOf)(const char* name));
+
+// The first of "<path>.damaged", "<path>.damaged2", … that is not there: where
+// a damaged file (or a folder in a file's place) is set aside.
+std::string FreeAsideName(const std::string& path);

@@ -71,6 +71,8 @@ class CribbageGameHooks {
   virtual int ClaimCount(int /*seat*/, int actual, bool /*isCrib*/) { return actual; }
   // A play is on the table; the dialogs and scripts report what they did.
   virtual void Played(int /*seat*/, CardCode /*card*/) {}
+  // The tutorial panel takes the game's four topics, when there is one.
+  virtual void LoadTutorialTopics() {}
 };
 
 class CribbageGame : public CribbageHooks {
@@ -84,6 +86,8 @@ class CribbageGame : public CribbageHooks {
   CribbageTable& Display() { return *m_pDisplay; }
   CribbageGameHooks& GameHooks() { return m_rHooks; }
 
+  // Called by the room once, right after making the game.
+  void LoadTutorialTopics() { m_rHooks.LoadTutorialTopics(); }
   void StartMatch();
   void DoTurn();
   void PutCardsInCrib(int seat, const CardCode* cards, int index1, int index2);

@@ -338,6 +338,9 @@ void PinochleGame::RunDealState(int state) {
       SaveCheckpoint(0);
       dealTarget = static_cast<int16_t>(GetNextSeat(dealer));
       dealingPlayer = GetPlayer(dealer);
+      // The first hand's dealer is drawn after the shuffle, and each later
+      // hand passes the deal on: the marker goes to whoever deals now.
+      m_rHooks.ShowTurnMarker(dealer);
       for (int i = 0; i < GetDeckSize(); ++i) {
         PinochleCard* card = deck->At(i);
         card->Hide();

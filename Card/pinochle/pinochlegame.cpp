@@ -156,6 +156,7 @@ void PinochleGame::SetUp() {
   meldMode = 0;
   HideScoreBoard();
   m_rHooks.EnableMenuItem(100054, false);
+  m_rHooks.LoadTutorialTopics();
 }
 
 void PinochleGame::NewGame() {
@@ -248,7 +249,8 @@ void PinochleGame::ShowScores() {
       const PinochlePlayer* a = GetPlayer(team);
       const PinochlePlayer* b = GetPlayer(team + 2);
       if (!a || !b) continue;
-      teamNames[team] = std::string(a->GetPlayerName()) + " & " + b->GetPlayerName();
+      teamNames[team][0] = a->GetPlayerName();
+      teamNames[team][1] = b->GetPlayerName();
       teamTotals[team] = std::to_string(GetPlayer(GetSeatAtPosition(team == 0 ? 0 : 3))->total);
     }
     return;

@@ -457,7 +457,8 @@ class PinochleGame {
   bool scoreBoardShown = false;
   bool bidMarkersShown = false;
   int bidMarkerRow = -1;
-  std::string teamNames[2];
+  // Each side's two partners (seats 0 and 2, 1 and 3), as the board joins them.
+  std::string teamNames[2][2];
   std::string teamTotals[2];
 
   // Texts looked up once.

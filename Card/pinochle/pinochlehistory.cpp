@@ -123,12 +123,9 @@ int PinochleGame::FindTrickOfCard(CardCode card, int seat, int occurrence) const
 
 int PinochleGame::GetTrickPoints(int t) const {
   if (!IsCheckpoint(t + 1) || t < 1) return 0;
-  const int winner = GetCheckpointLeader(t + 1);
-  // The first twelve tricks of the two-hand game count no cards: their
-  // winner melds.
-  if (IsTwoHand() && t <= 12)
-    return winner >= 0 && winner < 4 ? history[t + 1].seats[winner].meldPoints - history[t].seats[winner].meldPoints
-                                     : 0;
+  // The counters of the trick's cards, in the two-hand game's tricks with
+  // the stock too: they count for its winner as in any other trick (the
+  // meld the winner lays down after it is no part of the trick).
   int points = 0;
   for (int seat = 0; seat < GetNumberOfPlayers(); ++seat) {
     const CardCode card = GetCheckpointCard(t, seat);

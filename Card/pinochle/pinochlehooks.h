@@ -86,6 +86,8 @@ class PinochleHooks {
   virtual void ClearRewardsBlocked() {}
   virtual void EnableSaveMenuItem(bool /*on*/) {}
   virtual void EnableMenuItem(int /*id*/, bool /*on*/) {}
+  // The tutorial panel takes the game's four topics, when there is one.
+  virtual void LoadTutorialTopics() {}
 
   // The room script: the state its next cue runs, and the cue itself.
   virtual void SetNextState(int state) { nextState = state; }

@@ -146,6 +146,7 @@ void PokerGame::SetUpTable() {
     player->SetPlayerType(seat == HUMAN_POSITION ? PokerPlayer::HUMAN : PokerPlayer::EMPTYSEAT);
     player->SetPlayerStatus(seat == HUMAN_POSITION ? PokerPlayer::ACTIVE : PokerPlayer::NOTPLAYING);
   }
+  m_poHooks->LoadTutorialTopics();
 }
 
 void PokerGame::MakeDeck() {

@@ -99,6 +99,8 @@ class PokerTableHooks {
   virtual void RedrawAll() {}
   virtual PokerLabel* MakeLabel() { return new PokerLabel; }
   virtual PokerPicture* MakePicture() { return new PokerPicture; }
+  // The tutorial panel takes the game's four topics, when there is one.
+  virtual void LoadTutorialTopics() {}
 
   // What the table asks besides. The defaults keep what they are told in the
   // members below, for tests and tools.

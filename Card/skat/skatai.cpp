@@ -733,27 +733,84 @@ bool SkatAI::DecideHandGame(int player, int skill) {
   return hand;
 }
 
+// The contract the rules of choice give, unless it is worth less than the
+// bid while another contract is worth it: a game short of the bid is lost
+// however it is played, so a game that can win is declared instead.
 int SkatAI::DecideContract(int player, int skill) {
   if (!SetPlayer(player, skill)) return SKATCT_NONE;
-  return ChooseContractType();
+  int contract = ChooseContractType();
+  if (contract == SKATCT_RAMSCH || m_rState.GetRamschStage() != RAMSCH_GS_NONE) return contract;
+  const int bid = m_rState.GetBid();
+  if (contract == SKATCT_NONE || GetDeclaredValue(contract) < bid) {
+    const int worth = ChooseGameWorthTheBid();
+    if (worth != SKATCT_NONE) {
+      DebugPrintf("Player %d: contract %d is worth less than the bid %d; declares %d\n", player, contract, bid, worth);
+      contract = worth;
+    }
+  }
+  return contract;
+}
+
+int SkatAI::AnnouncementFor(int contract) const {
+  if (contract == SKATCT_GRAND)
+    return IsGrandOpenHand() ? SKATA_OPEN : IsGrandSchwarzHand() ? SKATA_SCHWARZ
+                                        : IsGrandSchneiderHand() ? SKATA_SCHNEIDER : SKATA_NONE;
+  if (contract >= SKATCT_CLUBS && contract <= SKATCT_DIAMONDS) {
+    const int suit = SkatState::GetTrumpSuit(contract);
+    return IsSuitSchwarzHand(suit) ? SKATA_OPEN : IsSuitAllTrumps(suit) ? SKATA_SCHNEIDER : SKATA_NONE;
+  }
+  // The rules state's own bit for an open null.
+  if (contract == SKATCT_NULL) return ShouldPlayNullOpen() ? SKATA_NULL_OPEN : SKATA_NONE;
+  return SKATA_NONE;
+}
+
+int SkatAI::GetDeclaredValue(int contract) const {
+  // Announcements come with a hand game, a null, or every game under the
+  // always-announcements option (as the flow asks for them).
+  const bool hand = m_rState.IsHandGame();
+  const bool announces =
+      hand || contract == SKATCT_NULL || SkatSettings::GetAlwaysAnnouncements(m_rState.Hooks());
+  return m_rState.GetDeclaredValue(m_iPlayer, contract, hand, announces ? AnnouncementFor(contract) : SKATA_NONE,
+                                   !hand);
+}
+
+// Of the games worth the bid: a grand or a null its own tests call good;
+// else the suit with the most trumps, when they are five or more; else a
+// grand with two jacks or more; else any suit, a grand, a null.
+int SkatAI::ChooseGameWorthTheBid() {
+  const int bid = m_rState.GetBid();
+  const bool grandWorth = GetDeclaredValue(SKATCT_GRAND) >= bid;
+  const bool nullWorth = GetDeclaredValue(SKATCT_NULL) >= bid;
+  int suitContract = SKATCT_NONE, trumps = 0;
+  double strength = 0;
+  for (int suit : kSuits) {
+    const int contract = SkatState::ContractOfSuit(suit);
+    if (GetDeclaredValue(contract) < bid) continue;
+    const int t = TrumpCount(suit);
+    const double f = GetTrumpGameStrength(suit);
+    if (suitContract == SKATCT_NONE || t > trumps || (t == trumps && f > strength)) {
+      suitContract = contract;
+      trumps = t;
+      strength = f;
+    }
+  }
+  if (grandWorth && ShouldPlayGrand()) return SKATCT_GRAND;
+  if (nullWorth && IsNullCandidate()) return SKATCT_NULL;
+  if (suitContract != SKATCT_NONE && trumps >= 5) return suitContract;
+  if (grandWorth && Jacks() >= 2) return SKATCT_GRAND;
+  if (suitContract != SKATCT_NONE) return suitContract;
+  if (grandWorth) return SKATCT_GRAND;
+  return nullWorth ? SKATCT_NULL : SKATCT_NONE;
 }
 
 int SkatAI::DecideAnnouncement(int player, int skill) {
   if (!SetPlayer(player, skill)) return SKATA_NONE;
   const int contract = m_rState.GetContract();
-  int value = SKATA_NONE;
-  if (contract == SKATCT_GRAND) {
-    value = IsGrandOpenHand() ? SKATA_OPEN : IsGrandSchwarzHand() ? SKATA_SCHWARZ
-                                          : IsGrandSchneiderHand() ? SKATA_SCHNEIDER : SKATA_NONE;
-  } else if (contract >= SKATCT_CLUBS && contract <= SKATCT_DIAMONDS) {
-    const int suit = SkatState::GetTrumpSuit(contract);
-    value = IsSuitSchwarzHand(suit) ? SKATA_OPEN : IsSuitAllTrumps(suit) ? SKATA_SCHNEIDER : SKATA_NONE;
-  } else if (ASSERT_HELD(contract == SKATCT_NULL)) {
-    // The rules state's own bit for an open null; the plan keeps the open
-    // bit, so the concede test values it as an open null.
-    value = ShouldPlayNullOpen() ? SKATA_NULL_OPEN : SKATA_NONE;
-    m_rState.SetBidMultipliers(player, value == SKATA_NULL_OPEN ? SKATM_OPEN : 0);
-  }
+  ASSERT(contract >= SKATCT_NULL && contract <= SKATCT_GRAND);
+  const int value = AnnouncementFor(contract);
+  // The plan keeps the open bit of an open null, so the concede test values
+  // it as an open null.
+  if (contract == SKATCT_NULL) m_rState.SetBidMultipliers(player, value == SKATA_NULL_OPEN ? SKATM_OPEN : 0);
   DebugPrintf("Player %d announces %d\n", player, value);
   return value;
 }

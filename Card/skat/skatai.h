@@ -88,6 +88,15 @@ class SkatAI : public kivObject {
   bool ChooseToPlayHand();
   int ChooseContractType();
   int GetPossibleWinningGame();
+  // The announcement the seat makes with the contract (when it makes one).
+  int AnnouncementFor(int contract) const;
+  // What the contract is worth as the seat would declare it now: hand or
+  // not, its announcement when it makes one, the matadors it knows of (the
+  // skat's too once it has seen it).
+  int GetDeclaredValue(int contract) const;
+  // A contract worth the bid, the one that looks likeliest to win; none
+  // when no contract is.
+  int ChooseGameWorthTheBid();
   bool IsSuitAllTrumps(int suit) const;
   bool IsSuitSchwarzHand(int suit) const;
   bool IsGrandSchneiderHand() const;

@@ -160,6 +160,9 @@ class SkatGame : public kivObject {
 
   bool IsBusy() const { return m_bBusy; }
   void SetBusy(bool on) { m_bBusy = on; }
+  // The table is reset (a replay ended by the person): no animation, hand
+  // end, Ramsch banner or open hand is still due from before.
+  void ClearPendingSteps() { m_bBusy = m_bHandEnded = m_bRamschEffect = m_bShowOpenHand = false; }
   bool IsHandEnded() const { return m_bHandEnded; }
   bool IsForceRamsch() const { return m_bForceRamsch; }
   bool IsForceRamschTie() const { return m_bForceRamschTie; }

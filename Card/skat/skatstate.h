@@ -319,6 +319,11 @@ class SkatState : public kivObject {
   // gets the reckoning ("The game is worth 48 (with 2, game 3, hand 4) x
   // Clubs 12.").
   int GetGameValue(std::string* text = nullptr) const;
+  // What a game is worth at its declaration, before any Schneider or
+  // Schwarz is made in the play: the seat's matadors (the skat's cards
+  // counted as the seat's with includeSkat), the game, hand and the
+  // announcement's levels, times the contract's base value; a null's value.
+  int GetDeclaredValue(int p, int contract, bool hand, int announcements, bool includeSkat) const;
   // Whether the value reaches the bid (or the defenders conceded); bidText
   // tells it of the declarer, named humanName when a person declares.
   bool IsBidMade(std::string* valueText = nullptr, std::string* bidText = nullptr,

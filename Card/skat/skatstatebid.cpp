@@ -237,11 +237,26 @@ int SkatState::GetGameValue(std::string* text) const {
   const int base = GetBaseValue(current.contract);
   const int value = level * base;
   if (text) {
+    // The sum first ("2 x 9 = 18"), then where its two numbers come from.
     details += Text("SID_SKAT_TIMES_FORMAT", {Text(GetContractName(current.contract)).c_str(),
                                               std::to_string(base).c_str()});
-    *text = Text("SID_SKAT_GAMEWORTH_FORMAT", {std::to_string(value).c_str()}) + " " + details;
+    const std::string product = Text("SID_SKAT_PRODUCT_FORMAT", {std::to_string(level).c_str(),
+                                                                 std::to_string(base).c_str(),
+                                                                 std::to_string(value).c_str()});
+    *text = Text("SID_SKAT_GAMEWORTH_FORMAT", {product.c_str()}) + " " + details;
   }
   return value;
+}
+
+int SkatState::GetDeclaredValue(int p, int contract, bool hand, int announcements, bool includeSkat) const {
+  // The announcement bits: 1 Schneider, 2 Schwarz, 4 open.
+  if (contract == SKATCT_NULL) return GetNullValue(hand, (announcements & 4) != 0);
+  if (!ASSERT_HELD(contract >= SKATCT_CLUBS && contract <= SKATCT_GRAND)) return 0;
+  // Schneider announced counts twice (made and announced), Schwarz
+  // announced twice more, open once.
+  const int levels = CountMatadors(p, contract, includeSkat) + 1 + (hand ? 1 : 0) + ((announcements & 1) ? 2 : 0) +
+                     ((announcements & 2) ? 2 : 0) + ((announcements & 4) ? 1 : 0);
+  return levels * GetBaseValue(contract);
 }
 
 bool SkatState::IsBidMade(std::string* valueText, std::string* bidText, const char* humanName) const {

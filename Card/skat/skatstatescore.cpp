@@ -27,22 +27,19 @@ bool SkatState::IsGameWon(bool* closeOut, bool* bigOut, std::string* pointsText,
   if (resultText) resultText->clear();
   const char* name = NameOf(current.declarer, humanName);
   const int contract = current.contract;
+  // The hand's result itself (won or lost) is told once, by the first line
+  // of the score sheet: these lines tell only how it came about.
   if (HaveDefendersConceded()) {
-    if (contract == SKATCT_NULL || IsSchwarzAnnounced()) {
-      if (pointsText) *pointsText = Text("SID_SKAT_WONGAME_FORMAT", {name});
-      return true;
-    }
+    // A null or an announced Schwarz given up has no card points to tell.
+    if (contract == SKATCT_NULL || IsSchwarzAnnounced()) return true;
     int points = std::max(120 - GetPilePoints(SKAT_OPPONENT_PILE, false), kGamePoints);
     if (IsSchneiderAnnounced()) points = kSchneiderPoints;
     if (pointsText)
       *pointsText = Text("SID_SKAT_GETSPTS_FORMAT", {name, std::to_string(points).c_str()}) + "\n" +
                     Text("SID_SKAT_NEEDEDPTS_FORMAT",
                          {std::to_string(IsSchneiderAnnounced() ? kSchneiderPoints : kGamePoints).c_str()});
-    if (resultText) {
-      *resultText = Text("SID_SKAT_WONGAME_FORMAT", {name});
-      if (points >= kSchneiderPoints)
-        *resultText += HaveDefendersTakenTrick() ? Text("SID_SKAT_GOTSCHNEIDER") + "!" : Text("SID_SKAT_GOTSCHWARZ");
-    }
+    if (resultText && points >= kSchneiderPoints)
+      *resultText = Text(HaveDefendersTakenTrick() ? "SID_SKAT_GOTSCHNEIDER" : "SID_SKAT_GOTSCHWARZ");
     return true;
   }
   if (!ASSERT_HELD(IsHandOver())) return false;
@@ -56,8 +53,7 @@ bool SkatState::IsGameWon(bool* closeOut, bool* bigOut, std::string* pointsText,
     if (pointsText) {
       const char* tricks = isNull ? (won ? "SID_SKAT_LOSTALLTRICKS" : "SID_SKAT_WONTRICK")
                                   : (won ? "SID_SKAT_WONNALLTRICKS" : "SID_SKAT_LOSTTRICK");
-      *pointsText = Text("SID_SKAT_NULLGAMEWON_FORMAT",
-                         {name, Text(tricks).c_str(), name, Text(won ? "SID_SKAT_WON" : "SID_SKAT_LOST").c_str()});
+      *pointsText = Text("SID_SKAT_NULLGAMEWON_FORMAT", {name, Text(tricks).c_str()});
     }
     return won;
   }
@@ -73,11 +69,10 @@ bool SkatState::IsGameWon(bool* closeOut, bool* bigOut, std::string* pointsText,
                        {name, std::to_string(taken).c_str(), std::to_string(skat).c_str(), std::to_string(total).c_str()}) +
                   "\n" + Text("SID_SKAT_NORMALPTSNEEDED_FORMAT", {std::to_string(target).c_str()});
   if (resultText) {
-    *resultText = Text("SID_SKAT_WONLOSTGAME_FORMAT", {name, Text(won ? "SID_SKAT_WON" : "SID_SKAT_LOST").c_str()});
     if (total >= kSchneiderPoints)
-      *resultText += HaveDefendersTakenTrick() ? Text("SID_SKAT_GOTSCHNEIDER") + "!" : Text("SID_SKAT_GOTSCHWARZ");
+      *resultText = Text(HaveDefendersTakenTrick() ? "SID_SKAT_GOTSCHNEIDER" : "SID_SKAT_GOTSCHWARZ");
     else if (GetPilePoints(SKAT_OPPONENT_PILE, false) >= kSchneiderPoints)
-      *resultText += HasDeclarerTakenTrick() ? Text("SID_SKAT_OPPONENTSCHNEIDER") + "!" : Text("SID_SKAT_GOTSCHWARZ");
+      *resultText = Text(HasDeclarerTakenTrick() ? "SID_SKAT_OPPONENTSCHNEIDER" : "SID_SKAT_OPPONENTSCHWARZ");
   }
   return won;
 }

@@ -107,13 +107,15 @@ int ReadBytes(FILE* file, void* buffer, int32_t n) {
   return file && buffer && n >= 0 && std::fread(buffer, static_cast<size_t>(n), 1, file) == 1 ? 1 : 0;
 }
 
-int WriteProfileFile(int32_t number, const void* block, int32_t size, const char* folder) {
+int WriteProfileFile(int32_t number, const void* block, int32_t size, const char* folder,
+                     host::WriteFailure* failure) {
+  if (failure) *failure = host::WriteFailure::OTHER;
   if (size < 0 || (size > 0 && !block)) return 0;
   const auto* bytes = static_cast<const uint8_t*>(block);
   std::vector<uint8_t> scrambled(static_cast<size_t>(size));
   uint8_t key = filekeys::ProfileStart(number);
   for (size_t i = 0; i < scrambled.size(); ++i) scrambled[i] = bytes[i] ^ key++;
-  return host::WriteFileSafely(ProfilePath(number, folder), scrambled.data(), scrambled.size()) ? 1 : 0;
+  return host::WriteFileSafely(ProfilePath(number, folder), scrambled.data(), scrambled.size(), failure) ? 1 : 0;
 }
 
 int ReadProfileFile(int32_t number, void* block, int32_t size, const char* folder) {

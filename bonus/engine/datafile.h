@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <new>
 
+#include "host/writefailure.h"
+
 struct DataFileEntry {
   int32_t number;
   uint8_t* buffer;  // the whole file and one spare byte; owned
@@ -50,8 +52,10 @@ int ReadBytes(FILE* file, void* buffer, int32_t n);
 // Profile files "%s/%08d.bin" of the folder (or "%08d.bin"): the caller's
 // block byte for byte, rolled with an 8-bit key whose start depends on the
 // number. Writing goes through a temporary file: on failure the old file
-// stays as it was. 1 when all size bytes were written or read.
-int WriteProfileFile(int32_t number, const void* block, int32_t size, const char* folder);
+// stays as it was, and failure (when given) says why. 1 when all size bytes
+// were written or read.
+int WriteProfileFile(int32_t number, const void* block, int32_t size, const char* folder,
+                     host::WriteFailure* failure = nullptr);
 int ReadProfileFile(int32_t number, void* block, int32_t size, const char* folder);
 
 // Opens an http or https address, or a document that exists, with the

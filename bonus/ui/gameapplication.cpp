@@ -30,6 +30,8 @@ constexpr int32_t kImageSlots = 7000;
 constexpr const char* kBadResources = "Invalid resources. Please reinstall";
 constexpr const char* kDamagedProfile =
     "The players' profile was damaged and could not be read, so play starts afresh. The old file is kept as ";
+constexpr const char* kFolderForProfile =
+    "A folder stood where the players' profile belongs, so play starts afresh. The folder is kept as ";
 // Where parked screens are drawn: outside the window.
 constexpr int32_t kParkOffset = -1000;
 
@@ -100,8 +102,9 @@ bool GameApplication::Init() {
   // A profile that cannot be read leaves the defaults; the log says why,
   // and the player is told where the old file waits.
   std::string setAside;
-  if (!m_context->LoadProfile(&setAside) && !setAside.empty())
-    ShowAlert((std::string(kDamagedProfile) + setAside + ".").c_str());
+  bool folder = false;
+  if (!m_context->LoadProfile(&setAside, &folder) && !setAside.empty())
+    ShowAlert((std::string(folder ? kFolderForProfile : kDamagedProfile) + setAside + ".").c_str());
   m_profileRead = true;
   PlayerState& player = m_context->GetProfile()->Current();
   player.dealPrepared = 0;
@@ -126,8 +129,13 @@ void GameApplication::ApplyDisplayMode() {
   if (m_context) SetFullScreen(m_context->GetProfile()->Current().fullScreen != 0);
 }
 
+// A profile that cannot be written is said before the program ends, unless
+// the quit alert has just said it.
 void GameApplication::OnExit() {
-  if (m_profileRead && m_context) m_context->SaveProfile();
+  if (!m_profileRead || !m_context) return;
+  host::WriteFailure why = host::WriteFailure::NONE;
+  if (m_context->SaveProfile(&why) || m_unsavedTold) return;
+  ShowAlert(CGameContext::ProfileNotSavedText(why).c_str());
 }
 
 void GameApplication::SaveAndExit(const char* alert) {

@@ -101,6 +101,9 @@ class GameApplication : public CApplication {
   void NewDeal(bool again);
   void SetSelectedLevel();
   void ApplySettings();
+  // Command 16's alert: the quit question, or, when the profile cannot be
+  // written now, the question that says so.
+  void ShowQuitAlert();
 
   std::unique_ptr<CImagePack> m_pack;
   std::unique_ptr<CGameContext> m_context;
@@ -112,6 +115,8 @@ class GameApplication : public CApplication {
   std::unique_ptr<char[]> m_clipboard;
   int32_t m_exitAlert = 0;
   int32_t m_quitting = 0;
+  // The quit alert said that the profile could not be written.
+  bool m_unsavedTold = false;
   int32_t m_tuneCounter = 1;
   // Only a profile that was read is written back: a start that failed
   // before must not write the defaults over the players.

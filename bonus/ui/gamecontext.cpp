@@ -1,5 +1,6 @@
 #include "bonus/ui/gamecontext.h"
 
+#include <cctype>
 #include <cstdio>
 
 #include "bonus/engine/application.h"
@@ -107,10 +108,11 @@ void CGameContext::RestSoundIfSilent() {
   if (host::SoundDevice* device = m_ogg ? m_ogg->GetDevice() : nullptr) device->RestIfSilent();
 }
 
-bool CGameContext::LoadProfile(std::string* setAside) {
+bool CGameContext::LoadProfile(std::string* setAside, bool* folder) {
   if (!m_profile) return false;
   std::string failure;
   if (m_profile->Load(kProfileFolder, &failure)) return true;
+  if (folder) *folder = failure == ProfileBlock::kFolderInPlace;
   // Nothing is lost: the damaged file waits beside the new one.
   if (!failure.empty() && m_log) {
     m_log->Error("The profile %s/%08d.bin %s; it is kept as %08d.bad and the players start afresh", kProfileFolder,
@@ -125,7 +127,45 @@ bool CGameContext::LoadProfile(std::string* setAside) {
   return false;
 }
 
-bool CGameContext::SaveProfile() { return m_profile && m_profile->Save(kProfileFolder); }
+namespace {
+
+// Why the profile was not written, in the words of the log and the alerts.
+std::string ProfileNotSavedReason(host::WriteFailure why) {
+  char file[64];
+  std::snprintf(file, sizeof file, "%s/%08d.bin", CGameContext::kProfileFolder, ProfileBlock::kFileNumber);
+  switch (why) {
+    case host::WriteFailure::NO_ROOM:
+      return "there is no room left on the disk";
+    case host::WriteFailure::NOT_ALLOWED:
+      return std::string("the folder ") + CGameContext::kProfileFolder + " is read-only";
+    case host::WriteFailure::FOLDER_IN_THE_WAY:
+      return std::string("a folder stands where the file ") + file + " belongs";
+    default:
+      return "the disk would not take the file";
+  }
+}
+
+}  // namespace
+
+bool CGameContext::SaveProfile(host::WriteFailure* failure) {
+  if (failure) *failure = host::WriteFailure::OTHER;
+  if (!m_profile) return false;
+  host::WriteFailure why = host::WriteFailure::NONE;
+  if (m_profile->Save(kProfileFolder, &why)) return true;
+  if (m_log) {
+    m_log->Error("The profile %s/%08d.bin could not be written: %s; the file keeps what was saved before",
+                 kProfileFolder, ProfileBlock::kFileNumber, ProfileNotSavedReason(why).c_str());
+  }
+  if (failure) *failure = why;
+  return false;
+}
+
+std::string CGameContext::ProfileNotSavedText(host::WriteFailure why) {
+  std::string reason = ProfileNotSavedReason(why);
+  reason[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0])));
+  return "Your progress could not be saved. " + reason +
+         ", so the players' profile keeps what was saved before.";
+}
 
 void CGameContext::BindStartEffects(CScreen* screen) {
   for (const EffectRow& row : EFFECTS) {

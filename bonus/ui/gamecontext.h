@@ -11,6 +11,7 @@
 #include "bonus/game/subtractiverandom.h"
 #include "bonus/ui/controlfactory.h"
 #include "bonus/ui/fontset.h"
+#include "host/writefailure.h"
 
 class CApplication;
 class CDictionary;
@@ -48,11 +49,16 @@ class CGameContext {
   // own).
   void SetEffectPack(CImagePack* pack) { m_effectPack = pack; }
 
-  // Reads the profile file; a damaged one has been moved aside and the
-  // defaults kept, which the log then says, and `setAside` names the file
-  // it is kept as. False when the defaults stand.
-  bool LoadProfile(std::string* setAside = nullptr);
-  bool SaveProfile();
+  // Reads the profile file; a damaged one (or a folder in its place) has
+  // been moved aside and the defaults kept, which the log then says,
+  // `setAside` names what it is kept as and `folder` tells whether it was a
+  // folder. False when the defaults stand.
+  bool LoadProfile(std::string* setAside = nullptr, bool* folder = nullptr);
+  // Writes the profile file; a write that fails leaves the old file whole,
+  // is an error in the log, and says why in failure when one is given.
+  bool SaveProfile(host::WriteFailure* failure = nullptr);
+  // What the player is told when the profile could not be written.
+  static std::string ProfileNotSavedText(host::WriteFailure why);
 
   // Binds the systems to their descriptions as the program starts and
   // attaches them to the screen: 1, 2 and 4 to 15; 3 waits for the level

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <vector>
 
 #include "bonus/engine/datafile.h"
 #include "bonus/engine/filekeys.h"
 #include "bonus/engine/files.h"
+#include "host/codepage.h"
 #include "host/host.h"
 
 // Little-endian fields in one direction or the other: one Sync per record
@@ -67,6 +69,20 @@ void PutRecordName(ScoreRecord& record, const char* name) {
 
 int32_t Clamped(int32_t value, int32_t low, int32_t high) { return std::min(std::max(value, low), high); }
 
+bool Within(int32_t value, int32_t low, int32_t high) { return value >= low && value <= high; }
+
+template <class Value, size_t N>
+bool AllWithin(const Value (&values)[N], int32_t low, int32_t high) {
+  return std::all_of(std::begin(values), std::end(values), [&](Value v) { return Within(v, low, high); });
+}
+
+// A text the program wrote: it ends inside its field and holds only what a
+// player can type.
+template <size_t N>
+bool IsSoundText(const char (&text)[N]) {
+  return std::memchr(text, 0, N) != nullptr && host::IsPrintable1252(text);
+}
+
 std::string ProfilePath(const char* folder, int32_t number, const char* extension) {
   char name[32];
   std::snprintf(name, sizeof name, "%08d.%s", number, extension);
@@ -101,6 +117,10 @@ void HouseElementRecord::Sync(ProfileStream& s) {
   s.Sync(group);
   s.SyncBytes(name, sizeof name);
   for (int32_t& p : prerequisites) s.Sync(p);
+}
+
+bool HouseElementRecord::IsSound() const {
+  return Within(bought, 0, 1) && Within(group, 0, 3) && IsSoundText(name) && AllWithin(prerequisites, -1, 99);
 }
 
 void HouseElementRecord::Clamp() {
@@ -210,6 +230,19 @@ void PlayerState::Sync(ProfileStream& s) {
   s.Sync(removerPromptShown);
 }
 
+bool PlayerState::IsSound() const {
+  const bool flags = Within(quickPlay, 0, 1) && Within(bonusUnlockedNow, 0, 1) && Within(cardBackUnlockedNow, 0, 1) &&
+                     Within(storyCompleted, 0, 1) && AllWithin(bonusGameUnlocked, 0, 1) &&
+                     AllWithin(cardBackUnlocked, 0, 1) && AllWithin(levelDone, 0, 1);
+  const bool ranges = money >= 0 && lastWin >= 0 && storyTotal >= 0 && Within(mode, 0, 2) &&
+                      Within(level, 1, kLevels) && Within(bonusGame, 0, kBonusGames) &&
+                      Within(cardBack, 0, kCardBacks - 1) && Within(musicVolume, 0, kMaxVolume) &&
+                      Within(soundVolume, 0, kMaxVolume) && Within(shopMode, 0, 1) && Within(shopCategory, -1, 3) &&
+                      Within(houseStage, 0, 4);
+  return flags && ranges && IsSoundText(reservedText1) && IsSoundText(reservedText2) &&
+         std::all_of(std::begin(house), std::end(house), [](const HouseElementRecord& h) { return h.IsSound(); });
+}
+
 void PlayerState::Clamp() {
   level = Clamped(level, 1, kLevels);
   bonusGame = Clamped(bonusGame, 0, kBonusGames);
@@ -283,9 +316,34 @@ std::string ProfileBlock::Write() {
 bool ProfileBlock::Read(const std::string& bytes) {
   if (bytes.size() != kSize) return false;
   ProfileStream s(bytes);
-  Sync(s);
+  auto read = std::make_unique<ProfileBlock>();
+  read->Sync(s);
+  if (!read->IsSound()) return false;
+  *this = std::move(*read);
   Clamp();
   return true;
+}
+
+// What the program writes and damage does not: a player count the table
+// holds and a current player in it (or just past its end, as a deletion of
+// the last row leaves it), players with typed names, file numbers of their
+// own and states in range, free slots without a file, and records whose
+// names end inside their fields.
+bool ProfileBlock::IsSound() const {
+  if (!Within(m_count, 0, kMaxPlayers) || !Within(m_currentIndex, -1, m_count) || !m_current.IsSound()) return false;
+  for (int32_t i = 0; i < kMaxPlayers; ++i) {
+    const PlayerSlot& slot = m_slots[i];
+    if (i >= m_count) {
+      if (slot.fileNumber != -1) return false;
+      continue;
+    }
+    if (!IsSoundText(slot.name) || !Within(slot.fileNumber, 0, kMaxPlayers - 1) || !slot.state.IsSound()) return false;
+    for (int32_t j = 0; j < i; ++j)
+      if (m_slots[j].fileNumber == slot.fileNumber) return false;
+  }
+  auto soundRecord = [](const ScoreRecord& r) { return IsSoundText(r.name); };
+  return std::all_of(std::begin(storyRecords), std::end(storyRecords), soundRecord) &&
+         std::all_of(std::begin(quickRecords), std::end(quickRecords), soundRecord);
 }
 
 // The file is outside input: whatever indexes or counts something is
@@ -407,32 +465,44 @@ bool ProfileBlock::FullScreenSetting(const char* folder) {
 }
 
 bool ProfileBlock::Load(const char* folder, std::string* failure) {
-  std::string bin;
-  FILE* file = host::OpenFileResolved(ProfilePath(folder, kFileNumber, "bin"), "rb", GetSelvoProgramFolder(), &bin);
-  if (!file) return false;  // no profile yet: a first start
+  std::string bin = ProfilePath(folder, kFileNumber, "bin");
+  const bool folderInPlace = host::IsFolder(bin);
+  FILE* file = folderInPlace ? nullptr : host::OpenFileResolved(bin, "rb", GetSelvoProgramFolder(), &bin);
+  if (!file && !folderInPlace) return false;  // no profile yet: a first start
   std::string bytes;
   char chunk[65536];
   size_t got = 0;
   // One byte more than a block tells a longer file from a whole one.
-  while (bytes.size() <= kSize && (got = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes.append(chunk, got);
-  const bool readError = std::ferror(file) != 0;
-  std::fclose(file);
+  while (file && bytes.size() <= kSize && (got = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes.append(chunk, got);
+  const bool readError = file && std::ferror(file) != 0;
+  if (file) std::fclose(file);
   uint8_t key = filekeys::ProfileStart(kFileNumber);
   for (char& c : bytes) c = static_cast<char>(static_cast<uint8_t>(c) ^ key++);
-  if (!readError && Read(bytes)) return true;
+  if (!folderInPlace && !readError && Read(bytes)) return true;
   // Kept aside, not lost: the exit writes the profile over it.
   const std::string bad = bin.substr(0, bin.size() - 3) + "bad";
-  std::remove(bad.c_str());
+  if (host::IsFolder(bad)) {
+    host::ReplaceFile(bad, bad + "." + std::to_string(std::time(nullptr)));
+  } else {
+    std::remove(bad.c_str());
+  }
   std::rename(bin.c_str(), bad.c_str());
   if (failure) {
-    *failure = readError ? "cannot be read" : "holds " + std::to_string(bytes.size() > kSize ? kSize + 1 : bytes.size()) +
-                                                   " bytes instead of " + std::to_string(kSize);
+    if (folderInPlace)
+      *failure = kFolderInPlace;
+    else if (readError)
+      *failure = "cannot be read";
+    else if (bytes.size() != kSize)
+      *failure = "holds " + std::to_string(bytes.size() > kSize ? kSize + 1 : bytes.size()) + " bytes instead of " +
+                 std::to_string(kSize);
+    else
+      *failure = "holds values no profile has";
   }
   Init();
   return false;
 }
 
-bool ProfileBlock::Save(const char* folder) {
+bool ProfileBlock::Save(const char* folder, host::WriteFailure* failure) {
   const std::string bytes = Write();
-  return WriteProfileFile(kFileNumber, bytes.data(), static_cast<int32_t>(bytes.size()), folder) == 1;
+  return WriteProfileFile(kFileNumber, bytes.data(), static_cast<int32_t>(bytes.size()), folder, failure) == 1;
 }

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "bonus/game/levelstate.h"
+#include "host/writefailure.h"
 
 class ProfileStream;
 
@@ -24,6 +25,8 @@ struct HouseElementRecord {
   // Not bought, group 0, no name, no prerequisites; the price stays.
   void Reset();
   void Sync(ProfileStream& stream);
+  // Every field in the range the shop writes, the name ended in its field.
+  bool IsSound() const;
   void Clamp();
 
   int32_t bought = 0;
@@ -48,6 +51,11 @@ struct PlayerState {
   // category and the two carried counts, which belong to the play going on.
   void Assign(const PlayerState& other);
   void Sync(ProfileStream& stream);
+  // Whether every field the program writes lies in its range: flags on or
+  // off, money, winnings and the story total not below nothing, the level,
+  // bonus game, card back, mode, volumes, shop and house stage within
+  // theirs, texts ended in their fields and the house items sound.
+  bool IsSound() const;
   // Brings what indexes or counts something into range and ends every text.
   void Clamp();
 
@@ -130,16 +138,21 @@ class ProfileBlock {
   void RecordScore(int32_t score);
 
   // The whole block as the file holds it, and back. Read fails (false, the
-  // block as it was) unless the bytes are exactly one block.
+  // block as it was) unless the bytes are exactly one block that IsSound
+  // finds sound.
   std::string Write();
   bool Read(const std::string& bytes);
 
   // The profile file of the folder (normally "PROFILES"). A file that is
-  // there but is not one whole block is moved aside as "00050000.bad"
-  // (replacing an older one) and the block keeps its defaults; the reason
-  // is then in failure. Save writes through a temporary file.
+  // there but is not one whole, sound block, or a folder in its place, is
+  // moved aside as "00050000.bad" (replacing an older file) and the block
+  // keeps its defaults; the reason is then in failure (kFolderInPlace for a
+  // folder). Save writes through a temporary file.
+  static constexpr const char* kFolderInPlace = "is a folder, not a file";
   bool Load(const char* folder, std::string* failure = nullptr);
-  bool Save(const char* folder);
+  // False, with why in failure when given, when the file was not written
+  // (the old one stays whole).
+  bool Save(const char* folder, host::WriteFailure* failure = nullptr);
   // The current player's full-screen setting in the folder's profile file,
   // read from the file's first record alone and leaving the file as it is:
   // the window is made before the profile loads. Without a whole profile,
@@ -167,6 +180,9 @@ class ProfileBlock {
 
  private:
   void Sync(ProfileStream& stream);
+  // Whether the block holds what the program writes (counts, indexes,
+  // names, file numbers and states in range); a block of damage does not.
+  bool IsSound() const;
   void Clamp();
   bool NameInUse(const std::string& name) const;
 

@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "bonus/engine/alert.h"
+#include "bonus/engine/dictionary.h"
 #include "bonus/engine/sound.h"
 #include "bonus/game/screen/ggame.h"
 #include "bonus/ui/dialog.h"
@@ -53,6 +54,26 @@ bool GameApplication::ShowPrompt(const char* fileName, int16_t next, int16_t alt
   }
   PushScreen(prompt);
   return true;
+}
+
+// The quit alert promises that the progress is kept: the profile is written
+// first, and when that fails the alert says so, and why, instead.
+void GameApplication::ShowQuitAlert() {
+  host::WriteFailure why = host::WriteFailure::NONE;
+  m_unsavedTold = m_profileRead && !m_context->SaveProfile(&why);
+  if (!m_unsavedTold) {
+    ShowPrompt("quit_alert.cfg", kQuit, 0);
+    return;
+  }
+  if (!ShowPrompt("quit_unsaved_alert.cfg", kQuit, 0)) return;
+  const char* key = why == host::WriteFailure::NO_ROOM             ? "prompt_quitunsaved_noroom"
+                    : why == host::WriteFailure::NOT_ALLOWED       ? "prompt_quitunsaved_readonly"
+                    : why == host::WriteFailure::FOLDER_IN_THE_WAY ? "prompt_quitunsaved_folder"
+                                                                   : "prompt_quitunsaved_other";
+  const CDictionary* dictionary = m_context->GetDictionary();
+  const CString* text = dictionary ? dictionary->Find(CString(key)) : nullptr;
+  CControl* label = GetTop() ? GetTop()->FindControl("lblText") : nullptr;
+  if (text && label) label->SetCaption(text->GetText());
 }
 
 void GameApplication::ApplySettings() {
@@ -136,7 +157,7 @@ int32_t GameApplication::ShowScreen(int16_t command) {
     case 16:
       if (!m_context->started) break;
       m_exitAlert = 1;
-      ShowPrompt("quit_alert.cfg", kQuit, 0);
+      ShowQuitAlert();
       break;
     case 17: ShowPrompt("select_complexity.cfg", 0, 0); break;
     case 19:

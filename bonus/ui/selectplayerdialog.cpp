@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "bonus/engine/alert.h"
 #include "bonus/game/screen/ggame.h"
 #include "bonus/ui/gameapplication.h"
 #include "bonus/ui/gamecontext.h"
@@ -82,7 +83,8 @@ int32_t CSelectPlayerDialog::OnCommand(CControl* control) {
     SetResult(0);
     SetNextScreens(0, GetNextScreen1());
     if (PlayerSlot* slot = profile.GetCurrentSlot()) slot->state.Assign(profile.Current());
-    GetContext()->SaveProfile();
+    host::WriteFailure why = host::WriteFailure::NONE;
+    if (!GetContext()->SaveProfile(&why)) ShowAlert(CGameContext::ProfileNotSavedText(why).c_str());
     if (app->GetGame()) app->GetGame()->Reload();
     if (profile.SetCurrent(selected)) profile.Current().Assign(profile.GetCurrentSlot()->state);
     app->ShowScreen(9);

@@ -68,6 +68,42 @@ bool KeyValue(std::string_view s, std::string_view& key, std::string_view& value
   return true;
 }
 
+bool IsAsciiText(std::string_view s) {
+  for (char c : s)
+    if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7E) return false;
+  return true;
+}
+
+// What only damage leaves in a settings file: control characters (random
+// bytes, a torn write), a section or key name with characters no name of
+// ours has (a flipped byte), or a last line cut off in the middle. Lines
+// without "=" are skipped by every read, as they always were: a file edited
+// by hand may hold them.
+bool LooksDamaged(const std::string& text) {
+  for (char c : text) {
+    const unsigned char b = static_cast<unsigned char>(c);
+    if ((b < 0x20 && b != '\t' && b != '\r' && b != '\n') || b == 0x7F) return true;
+  }
+  const char* d = text.data();
+  const size_t size = text.size();
+  for (size_t pos = 0; pos < size;) {
+    IniLine line = ReadLine(d, size, pos);
+    pos = line.next;
+    // The text ends inside this line, with no line end after it.
+    const bool cut = line.start + line.length == size;
+    std::string_view s = Trimmed(d, line), name, key, value;
+    if (s.empty() || s[0] == ';') continue;
+    if (HeaderName(s, name)) {
+      if (!IsAsciiText(name)) return true;
+    } else if (KeyValue(s, key, value)) {
+      if (!IsAsciiText(key)) return true;
+    } else if (cut) {
+      return true;  // "[Sett" or "Volu": the last line cut short
+    }
+  }
+  return false;
+}
+
 void CopyOut(const char* text, char* out, int outSize) {
   size_t n = std::strlen(text);
   if (n > static_cast<size_t>(outSize - 1)) n = outSize - 1;
@@ -160,6 +196,7 @@ bool IniFile::Load() {
   m_oText.clear();
   m_oSections.clear();
   m_oSetAside.clear();
+  m_bDamaged = false;
   std::string resolved;
   FILE* file = m_szFileName.empty() ? nullptr : FileOpenResolved(m_szFileName.c_str(), "rb", &resolved);
   if (!file) return false;
@@ -167,6 +204,7 @@ bool IniFile::Load() {
   int64_t length = GetOpenFileLength(file);
   if (length > MAX_BYTES) {
     FileClose(file);
+    m_bDamaged = true;
     std::string aside = resolved + ".bad";
     bool moved = host::ReplaceFile(resolved, aside);
     if (moved) m_oSetAside = aside;
@@ -181,6 +219,16 @@ bool IniFile::Load() {
   }
   FileClose(file);
   if (!ok) m_oText.clear();
+  if (ok && LooksDamaged(m_oText)) {
+    m_oText.clear();
+    m_bDamaged = true;
+    std::string aside = resolved + ".bad";
+    bool moved = host::ReplaceFile(resolved, aside);
+    if (moved) m_oSetAside = aside;
+    DebugPrintf("%s is damaged: %s; the settings take their defaults\n", resolved.c_str(),
+                moved ? ("set aside as " + aside).c_str() : "it could not be set aside");
+    return false;
+  }
   Index();
   return true;
 }

@@ -28,20 +28,26 @@ class VIniFile : public Object {
 
   const std::string& GetFileName() const { return m_szFileName; }
   const std::string& GetSection() const { return m_szSection; }
-  // Where a file too damaged to read was moved when it was opened; empty
-  // when it was read.
+  // Whether the file was found damaged when it was opened (and the defaults
+  // stand), and where it was moved then; the name is empty when it was read,
+  // or could not be moved.
+  bool WasDamaged() const { return m_bDamaged; }
   const std::string& GetSetAsideName() const { return m_oSetAside; }
 
  protected:
   std::string m_szFileName;  // up to 254 characters
   std::string m_szSection;   // up to 254 characters
   std::string m_oSetAside;
+  bool m_bDamaged = false;
 };
 
 // The file is read whole when it is opened and kept; reads search that text
 // and every rewrite writes the new text to the disk and keeps it. A file
-// larger than MAX_BYTES is no settings file: it is set aside as its name
-// followed by ".bad" and the defaults are used.
+// larger than MAX_BYTES is no settings file, and one with control
+// characters, a section or key name of other than plain characters or a
+// last line cut in the middle is damaged: either is set aside as its name
+// followed by ".bad" and the defaults are used (the first write makes a
+// clean file).
 class IniFile : public VIniFile {
  public:
   static constexpr int64_t MAX_BYTES = 1 << 20;

@@ -142,9 +142,10 @@ bool ReadWholeFileBytes(const char* path, std::string& bytes, size_t maxBytes) {
   return ok;
 }
 
-bool WriteFileReplacing(const char* path, const std::string& bytes) {
+bool WriteFileReplacing(const char* path, const std::string& bytes, host::WriteFailure* failure) {
+  if (failure) *failure = host::WriteFailure::OTHER;
   if (!path || !path[0]) return false;
   std::string target = path;
   NormalizePath(target);
-  return host::WriteFileSafely(target, bytes.data(), bytes.size());
+  return host::WriteFileSafely(target, bytes.data(), bytes.size(), failure);
 }

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <string>
 
+#include "host/writefailure.h"
+
 class RecordStream {
  public:
   // Reads the given bytes (not copied: they must outlive the stream).
@@ -71,5 +73,6 @@ bool ReadWholeFileBytes(const char* path, std::string& bytes, size_t maxBytes = 
 // Replaces the file with the bytes through host::WriteFileSafely ("path.tmp",
 // synced, renamed over path, the folder synced), so a crash, a power cut or a
 // full disk in the middle of writing never leaves a half-written file behind.
-// False (and the old file untouched) on any failure.
-bool WriteFileReplacing(const char* path, const std::string& bytes);
+// False (and the old file untouched) on any failure, with why in failure
+// when one is given.
+bool WriteFileReplacing(const char* path, const std::string& bytes, host::WriteFailure* failure = nullptr);

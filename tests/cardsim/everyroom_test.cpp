@@ -1242,6 +1242,9 @@ std::set<std::string> LessonBoxFaults(GameDriver& driver) {
   driver.SendAt(EVT_MOUSE_MOVE, x, y);
   driver.Frames(2);
   if (!panel->IsUnfolded()) faults.insert("the lesson panel does not unfold under the pointer");
+  // Every game loads its four topics: summary, how to play, rules, options.
+  if (panel->GetTitleLineCount() != 4)
+    faults.insert("the lesson panel holds " + std::to_string(panel->GetTitleLineCount()) + " topics, not 4");
   const IntRect unfolded = PlaneArea(panel);
   if (!Inside(unfolded, kScreen)) faults.insert(DescribeArea("the unfolded lesson panel off the screen", unfolded));
   for (int i = 0; i < panel->GetTitleLineCount(); ++i) {
@@ -1256,6 +1259,13 @@ std::set<std::string> LessonBoxFaults(GameDriver& driver) {
     }
     const IntRect area{box->GetX(), box->GetY(), box->GetX() + box->GetWidth(), box->GetY() + box->GetHeight()};
     if (!Inside(area, kScreen)) faults.insert(DescribeArea("a topic box off the screen", area) + ": " + line->GetText());
+    // The topic's own words, whole in the box.
+    const std::string words = box->GetText()->GetText();
+    if (words.empty() || words.starts_with("SID_"))
+      faults.insert("a topic box without its text: " + std::string(line->GetText()) + " (" + words + ")");
+    if (box->GetHeight() > CardTutorialInfoBox::MAX_HEIGHT ||
+        box->GetText()->GetWrappedHeight() + 20 > box->GetHeight())
+      faults.insert("a topic's text cut short in its box: " + std::string(line->GetText()));
     for (int j = 0; j < panel->GetTitleLineCount(); ++j) {
       CardTutorialTitle* other = panel->GetTitleLine(j);
       const IntRect& r = other->GetRect();

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <regex>
@@ -15,6 +16,7 @@
 #include "host/host.h"
 #include "kivlib/platform/recordstream.h"
 #include "shell/gamesettings.h"
+#include "shell/notsaved.h"
 #include "tests/casino/casinotesting.h"
 
 namespace {
@@ -306,15 +308,44 @@ TEST_F(CasinoPlayerTest, AChangedBankrollIsWrittenWhenThePlayersAreStored) {
   EXPECT_EQ(host::Headless().FileSyncs(), syncs + 3);
 }
 
-TEST_F(CasinoPlayerTest, AFailedWriteIsToldOnce) {
+// A bankroll the disk refuses is said at once, with the amount and why;
+// later rounds of the same run are not told again, but each tries again,
+// and the end of the program says once more what it could not keep.
+TEST_F(CasinoPlayerTest, AFailedWriteNamesTheBankrollAndIsToldOnce) {
+  gApp->m_poStringManager->AddPair(strdup("SID_CASINO_PROFILESAVEFAILED_FORMAT"), strdup("Not kept: %s."));
   host::Headless().ClearRecords();
   host::Headless().SetFileWriteLimit(100);
+  const int syncs = host::Headless().FileSyncs();
   for (int round = 0; round < 3; ++round) {
     maud->AddToBankroll(MakeMoney(-5, 0));
     shell->SavePendingPlayers();
+    EXPECT_TRUE(maud->IsSavePending());
   }
+  ASSERT_EQ(host::Headless().ShownBoxes().size(), 1u);
+  char amount[32];
+  FormatMoney(4995, 0, amount, true, true, true);
+  EXPECT_EQ(host::Headless().ShownBoxes()[0].text,
+            NotSavedText("Not kept: " + std::string(amount) + ".", host::WriteFailure::NO_ROOM));
+  EXPECT_EQ(host::Headless().ShownBoxes()[0].caption, "SID_CASINO_PROFILESAVEFAILED_TITLE");
+  shell->Shutdown();
+  EXPECT_EQ(host::Headless().ShownBoxes().size(), 2u);
   host::Headless().SetFileWriteLimit(-1);
-  EXPECT_EQ(host::Headless().ShownBoxes().size(), 1u);
+  EXPECT_EQ(host::Headless().FileSyncs(), syncs);
+}
+
+// With room again, the next round's end writes what was kept waiting.
+TEST_F(CasinoPlayerTest, TheNextRoundWritesABankrollThatCouldNotBeSaved) {
+  host::Headless().SetFileCreateError(EACCES);
+  maud->AddToBankroll(MakeMoney(-5, 0));
+  shell->SavePendingPlayers();
+  host::Headless().SetFileCreateError(0);
+  ASSERT_TRUE(maud->IsSavePending());
+  shell->SavePendingPlayers();
+  EXPECT_FALSE(maud->IsSavePending());
+  CasinoPlayer* back = shell->GetCasinoPlayer(1);
+  ASSERT_NE(back, nullptr);
+  ASSERT_TRUE(back->Load(maud->GetProfilePath()));
+  EXPECT_TRUE(Same(back->GetBankroll(), 4995));
 }
 
 }  // namespace

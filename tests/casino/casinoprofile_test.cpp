@@ -29,20 +29,31 @@ class CasinoProfileTest : public casinotest::CasinoWorld {
     path = m_user + "/maud.log";
   }
 
-  // A profile file: the settings record of the given size, the bank and
-  // blackjack's block of the given size.
+  // A profile file: the settings record of the given size (the casino's
+  // one of a person, Maud, or zeros), the bank and blackjack's block of the
+  // given size.
   void WriteProfile(int32_t recordSize, int32_t blackjackSize, int32_t dollars) {
     RecordStream out;
     out.Sync(recordSize);
-    out.Skip(static_cast<size_t>(recordSize));
+    if (recordSize == CasinoShell::SETTINGS_RECORD_SIZE) {
+      GameSettings maud;
+      maud.m_nPlayerType = PLAYER_PORTRAIT;
+      std::snprintf(maud.m_szName, sizeof maud.m_szName, "Maud");
+      shell->SyncSettingsRecord(out, maud);
+    } else {
+      out.Skip(static_cast<size_t>(recordSize));
+    }
     int32_t bankSize = CasinoPlayerBank::SIZE;
     out.Sync(bankSize);
-    CasinoPlayerBank bank;
-    bank.bankroll = MakeMoney(dollars, 0);
-    bank.Sync(out);
+    WriteBank(out, dollars);
     out.Sync(blackjackSize);
     out.Skip(static_cast<size_t>(blackjackSize));
     std::ofstream(path, std::ios::binary) << out.Bytes();
+  }
+  void WriteBank(RecordStream& out, int32_t dollars) {
+    CasinoPlayerBank bank;
+    bank.bankroll = MakeMoney(dollars, 0);
+    bank.Sync(out);
   }
   std::string FileBytes() {
     std::ifstream in(path, std::ios::binary);
@@ -104,6 +115,42 @@ TEST_F(CasinoProfileTest, AResizedBlackjackBlockIsDefaultedAndRewritten) {
   EXPECT_EQ(player->GetBankrollDollars(), 4321);
   EXPECT_EQ(player->GetGameSettingsSize(0), kBlackjackBlock);
   EXPECT_EQ(FileBytes().size(), 4u + 900 + 4 + CasinoPlayerBank::SIZE + 4 + kBlackjackBlock);
+}
+
+// A bank no casino writes (money below nothing or past 99 cents, a card
+// number nobody could read, a level or flag out of its range) makes the
+// profile damaged: it is not read, and stays as it is.
+TEST_F(CasinoProfileTest, ABankOutOfItsRangesIsDamaged) {
+  WriteProfile(CasinoShell::SETTINGS_RECORD_SIZE, kBlackjackBlock, 4321);
+  const std::string good = FileBytes();
+  const size_t bank = 4 + 900 + 4;
+  const struct {
+    const char* what;
+    size_t offset;
+    uint8_t value;
+    size_t count;
+  } cases[] = {{"negative dollars", bank + 3, 0x80, 1},
+               {"cents past 99", bank + 4, 100, 1},
+               {"a held amount below nothing", bank + 11, 0xFF, 1},
+               {"an unended card number", bank + 16, 'x', 24},
+               {"a control character in the card number", bank + 16, 0x01, 1},
+               {"a level past 7", bank + 42, 8, 1},
+               {"a loan flag of 2", bank + 41, 2, 1},
+               {"a tutorial flag of 9", bank + 49, 9, 1}};
+  CasinoPlayer* player = shell->GetCasinoPlayer(1);
+  player->Init(1, PLAYER_PORTRAIT);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string bytes = good;
+    bytes.replace(c.offset, c.count, c.count, static_cast<char>(c.value));
+    std::ofstream(path, std::ios::binary) << bytes;
+    EXPECT_FALSE(player->Load(path.c_str()));
+    EXPECT_EQ(FileBytes(), bytes);
+    EXPECT_EQ(player->GetBankrollDollars(), 5000);
+  }
+  std::ofstream(path, std::ios::binary) << good;
+  ASSERT_TRUE(player->Load(path.c_str()));
+  EXPECT_EQ(player->GetBankrollDollars(), 4321);
 }
 
 // An empty or cut profile is not ours to delete: it stays, and the player

@@ -136,19 +136,15 @@ TEST_F(CasinoSavedGamesTest, DamagedForeignAndResizedSavesAreRefused) {
     if (g_poSaveRestoreDialog) g_poSaveRestoreDialog->ButtonClicked(SaveRestoreDialog::ID_CANCEL);
     Frame();
 
-    // Found so when the dialog opens, it is not listed at all; another
-    // room's save reads whole and is listed, to be refused as above.
+    // Found so when the dialog opens, a damaged save (another room's too)
+    // is listed as damaged; a save of another version of the table is
+    // listed, to be refused as above.
     host::Headless().ClearRecords();
     SaveRestoreDialog* again = Open(false);
-    if (c.foreign) {
-      ASSERT_NE(again, nullptr);
-      EXPECT_EQ(again->GetSavedGameCount(), 1);
-      again->ButtonClicked(SaveRestoreDialog::ID_CANCEL);
-    } else {
-      EXPECT_EQ(again, nullptr);
-      EXPECT_EQ(Shown(), (std::vector<std::pair<std::string, std::string>>{
-                             {"SID_SHELL_NOSAVEDGAMES", "SID_GENERIC_RESTORE"}}));
-    }
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->GetSavedGameCount(), 1);
+    EXPECT_EQ(again->IsSelectionDamaged(), std::string(c.message) == "SID_SHELL_RESTOREDAMAGED");
+    again->ButtonClicked(SaveRestoreDialog::ID_CANCEL);
     Frame();
   }
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -24,6 +25,7 @@
 #include "shell/facecreator.h"
 #include "shell/facerecord.h"
 #include "shell/gamesettings.h"
+#include "shell/notsaved.h"
 #include "tests/casino/casinotesting.h"
 #include "tests/support/roundtrip.h"
 #include "tools/common/texbytes.h"
@@ -68,9 +70,9 @@ class HallOfFameTest : public casinotest::CasinoWorld {
         new TSprite(RT_TEX, HofAnimation::VIEW, bytes.data(), static_cast<int32_t>(bytes.size()), manager));
   }
 
-  std::string FileBytes() const {
+  static std::string Read(const std::string& path) {
     std::string bytes;
-    if (FILE* f = std::fopen(m_szFile.c_str(), "rb")) {
+    if (FILE* f = std::fopen(path.c_str(), "rb")) {
       char buffer[4096];
       size_t n;
       while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) bytes.append(buffer, n);
@@ -78,6 +80,9 @@ class HallOfFameTest : public casinotest::CasinoWorld {
     }
     return bytes;
   }
+  std::string FileBytes() const { return Read(m_szFile); }
+  // Where a damaged file is kept.
+  std::string ReadAside() const { return Read(m_szFile + ".bad"); }
   void WriteFile(const std::string& bytes) const {
     FILE* f = std::fopen(m_szFile.c_str(), "wb");
     ASSERT_NE(f, nullptr);
@@ -167,7 +172,12 @@ TEST_F(HallOfFameTest, DamagedRecordsAndFilesAreMendedOnLoad) {
   bytes[RecordAt(0) + 180] = 99;
   bytes[RecordAt(5) + 172] = 0;
   WriteFile(bytes);
+  host::Headless().ClearRecords();
   hall.Load();
+  // The damaged file is kept aside, and the player hears where.
+  ASSERT_EQ(host::Headless().ShownBoxes().size(), 1u);
+  EXPECT_EQ(host::Headless().ShownBoxes()[0].caption, "SID_CASINO_HALLOFFAMEDAMAGED_TITLE");
+  EXPECT_EQ(ReadAside(), bytes);
   EXPECT_EQ(std::string(hall.GetRecord(1).name), std::string(51, 'A'));
   EXPECT_EQ(std::string(hall.GetRecord(1).date), std::string(11, '9'));
   EXPECT_EQ(hall.GetRecord(1).dollars, 99) << "a sound record is kept";
@@ -176,11 +186,73 @@ TEST_F(HallOfFameTest, DamagedRecordsAndFilesAreMendedOnLoad) {
   EXPECT_EQ(hall.GetRecord(0).character, 23);
   EXPECT_EQ(hall.GetRecord(5).human, 1);
 
-  // A short file is all defaults, written back at once.
+  // A short file is all defaults, written back at once; the short one is
+  // kept aside. A sound file says nothing.
   WriteFile(bytes.substr(0, 1000));
+  host::Headless().ClearRecords();
   hall.Load();
   EXPECT_EQ(hall.GetRecord(1).dollars, 10);
   EXPECT_EQ(FileBytes().size(), 1852u);
+  EXPECT_EQ(ReadAside(), bytes.substr(0, 1000));
+  EXPECT_EQ(host::Headless().ShownBoxes().size(), 1u);
+  host::Headless().ClearRecords();
+  hall.Load();
+  EXPECT_TRUE(host::Headless().ShownBoxes().empty());
+}
+
+// What no table writes is damage: a record with a name or date nobody typed,
+// money below nothing or past 99 cents, a count below nothing, or a flag that
+// is neither on nor off is reset to the house's holder, the others kept.
+TEST_F(HallOfFameTest, OutOfRangeRecordsAreReset) {
+  shell = MakeCasino();
+  Start(shell);
+  HallOfFame& hall = *shell->GetHallOfFame();
+  const std::string good = DefaultBytes();
+  const struct {
+    const char* what;
+    size_t offset;  // in record 1
+    uint8_t value;
+  } cases[] = {{"a control character in the name", 4 + 1, 0x02}, {"an empty name", 4, 0},
+               {"a control character in the date", 56, 0x1B},    {"negative dollars", 72 + 3, 0x80},
+               {"cents past 99", 76, 100},                       {"a negative count", 80 + 3, 0xFF},
+               {"a face flag of 3", 172, 3}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string bytes = good;
+    // A sound record of someone else, kept: $77.
+    std::memcpy(&bytes[RecordAt(4) + 72], "\x4D\0\0\0", 4);
+    bytes[RecordAt(1) + c.offset] = static_cast<char>(c.value);
+    WriteFile(bytes);
+    host::Headless().ClearRecords();
+    hall.Load();
+    EXPECT_STREQ(hall.GetRecord(1).name, HallOfFame::GetDefaultHolder(1));
+    EXPECT_EQ(hall.GetRecord(1).dollars, 10);
+    EXPECT_EQ(hall.GetRecord(4).dollars, 77);
+    EXPECT_EQ(host::Headless().ShownBoxes().size(), 1u);
+    EXPECT_EQ(ReadAside(), bytes);
+  }
+}
+
+// A write the disk refuses keeps the records in memory and the old file
+// whole, says so once for the run, and leaves the save pending for the next
+// round's end.
+TEST_F(HallOfFameTest, AFailedSaveIsToldOnceAndStaysPending) {
+  shell = MakeCasino();
+  Start(shell);
+  HallOfFame& hall = *shell->GetHallOfFame();
+  const std::string before = FileBytes();
+  host::Headless().ClearRecords();
+  host::Headless().SetFileCreateError(EROFS);
+  EXPECT_FALSE(hall.Save());
+  EXPECT_FALSE(hall.Save());
+  host::Headless().SetFileCreateError(0);
+  EXPECT_TRUE(hall.IsSavePending());
+  EXPECT_EQ(FileBytes(), before);
+  ASSERT_EQ(host::Headless().ShownBoxes().size(), 1u);
+  EXPECT_EQ(host::Headless().ShownBoxes()[0].text,
+            NotSavedText("SID_CASINO_HALLOFFAMENOTSAVED", host::WriteFailure::NOT_ALLOWED));
+  hall.SaveIfPending();
+  EXPECT_FALSE(hall.IsSavePending());
 }
 
 TEST_F(HallOfFameTest, TheKahunaFallsToAnEqualBankrollTheOthersNeedMore) {

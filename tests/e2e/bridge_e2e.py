@@ -14,7 +14,12 @@ West holds the strong hand and declares, so East's hand goes down as the
 dummy: it lies face up clear of East's plaque. Last, the lesson: Games >
 Tutorials > Bridge shows the lesson's
 strip with North, who teaches, in her seat; Next brings lesson 2, whose four
-hands all lie face up; Escape ends it. The debug log holds no assertion.
+hands all lie face up; in the bidding lesson, South's call comes with the
+lesson's pointer on One Heart, drawn over the bidding box; a wrong call,
+once the lesson asks for South's, brings the lesson's hint and the pointer
+shows again; so it does after a press and after a release on the box (which
+brings the box to the top), and One Heart is taken; Escape ends the lesson.
+The debug log holds no assertion.
 
 Usage: bridge_e2e.py <build/bin folder> [<folder for the screenshots>]
 """
@@ -28,7 +33,8 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import main_navigation_e2e  # noqa: E402
 from e2elib import escape_ends_lesson  # noqa: E402
-from e2elib import GETTING_STARTED, GETTING_STARTED_PLAY, check, open_menu, run, run_checks, started, wait_until  # noqa: E402
+from e2elib import (GETTING_STARTED, GETTING_STARTED_PLAY, check, click_until, open_menu, run, run_checks,  # noqa: E402
+                    started, steady, wait_until)
 from e2elib import tutorial_menu_item, tutorials_menu_item  # noqa: E402
 
 # Places on the 800x600 screen.
@@ -89,6 +95,15 @@ STRIP = (685, 590)               # the lessons' strip, between the topics and th
 NEXT_BUTTON = (695, 589)         # the face of the Next button, beside its arrow
 TABLE_MIDDLE = (400, 300)        # the empty table in the middle
 NORTH_FIGURE = (210, 300, 10, 120)  # North's figure, left of her hand
+# The bidding lesson: the strip's third topic, the bidding box where the
+# lesson puts it (458, 130) with its One Heart and One Spade buttons (36 x 19
+# from (84, 32) and (123, 32)) and a bare spot of its parchment below its
+# scores; the lesson's hint box over the felt left of South's hand.
+BIDDING_TOPIC = (345, 585)
+ONE_HEART = (458 + 84 + 18, 130 + 32 + 9)
+ONE_SPADE = (458 + 123 + 18, 130 + 32 + 9)
+BIDDING_BOX_BARE = (458 + 152, 130 + 217)
+HINT = (250, 340)
 # Lines across each hand's cards as the lesson lays out eight of them: South
 # and North along x, West and East (left of their figures' plaques) along y.
 LESSON_HANDS = {'South': [(x, 480) for x in range(300, 500, 4)],
@@ -282,6 +297,55 @@ def faces_in_every_hand(screen, picture):
             for seat, points in LESSON_HANDS.items()}
 
 
+def pointer_shade(c):
+    """A shade of the lesson's pointer as it cycles: two dark blues and a
+    grey that no call button, felt or card shows."""
+    return (c[2] - c[0] >= 30 and c[1] < c[2] and max(c) <= 150) or all(abs(v - 156) <= 14 for v in c)
+
+
+def pointer_on(screen, point):
+    """The lesson's pointer over a point: its arrow round the point."""
+    picture = screen.shot()
+    return sum(1 for x in range(point[0] - 20, point[0] + 21, 2) for y in range(point[1] - 20, point[1] + 21, 2)
+               if pointer_shade(screen.colour((x, y), picture))) >= 25
+
+
+def bidding_lesson(screen):
+    """The bidding lesson up to South's call: the pointer on One Heart
+    over the box; a wrong call, once the lesson asks, brings the hint; the
+    pointer shows again after it and after a press and a release on the
+    box; One Heart is taken."""
+    screen.click(BIDDING_TOPIC)
+    # Next, a step at a time, until the step that points at One Heart (a
+    # step more would have Next make the call).
+    for _ in range(40):
+        if wait_until(lambda: pointer_on(screen, ONE_HEART), 1.0):
+            break
+        screen.click(NEXT_BUTTON)
+    check(pointer_on(screen, ONE_HEART) and parchment(screen.colour(BIDDING_BOX_BARE)),
+          "the bidding lesson comes to South's call, its pointer on One Heart over the bidding box")
+    # The lesson speaks before it asks: a call until then is not taken.
+    check(click_until(screen, ONE_SPADE, lambda: parchment(screen.colour(HINT)), tries=30, wait=1.5),
+          'a wrong call, once the lesson asks for the call, brings its hint')
+    screen.shot('lesson-hint')
+    screen.key('Return')
+    check(wait_until(lambda: not parchment(screen.colour(HINT)), 10.0), 'Enter closes the hint')
+    check(wait_until(lambda: pointer_on(screen, ONE_HEART), 10.0) and parchment(screen.colour(BIDDING_BOX_BARE)),
+          'the call is not taken and the pointer shows on One Heart again')
+    # A press on the box brings it over the pointer; the lesson shows the
+    # pointer again, at the press and at the release. (Held a while: the
+    # first look can come before the program has taken the press.)
+    run('xdotool', 'mousemove', '--window', screen.window, str(BIDDING_BOX_BARE[0]), str(BIDDING_BOX_BARE[1]))
+    run('xdotool', 'mousedown', '1')
+    check(steady(lambda: pointer_on(screen, ONE_HEART)), 'a press on the box shows the pointer again')
+    run('xdotool', 'mouseup', '1')
+    check(steady(lambda: pointer_on(screen, ONE_HEART) and parchment(screen.colour(BIDDING_BOX_BARE))),
+          'and so does its release, the box still open')
+    screen.shot('lesson-one-heart')
+    check(click_until(screen, ONE_HEART, lambda: not parchment(screen.colour(BIDDING_BOX_BARE))),
+          'One Heart is taken and the box closes')
+
+
 def lesson(screen):
     """Games > Tutorials > Bridge: the strip along the bottom and North, who
     teaches, at her place; Next (pressed until the table changes) brings
@@ -322,6 +386,7 @@ def lesson(screen):
             break
     screen.shot('lesson-2')
     check(min(seen.values()) >= 10, 'Next brings lesson 2 with all four hands face up (%s)' % seen)
+    bidding_lesson(screen)
     check(escape_ends_lesson(screen, [NEXT_BUTTON, STRIP]), 'Escape ends the lesson')
 
 

@@ -17,7 +17,13 @@ standings show. Their Review Tricks opens the whole hand's review; Next
 goes to trick 3 and Replay plays the hand again from there, South's cards
 right-clicked as before, to the replay's standings, whose OK (End Replay)
 brings the real hand's standings back with the review over them; Done
-closes the review.
+closes the review. In the meld box the raised king and queen stand out of
+the fan. The two-hand game (a program of its own) melds the same way; dealt
+by South (another program), North takes a trick and lays its meld down
+beside its plaque, and North's balloon stands clear of those cards. A third program, dealt at random,
+shows the dealer's star on one plaque alone; South passes, melds nothing
+and plays the hand out, and the next hand's star stands on the next seat
+clockwise.
 
 Usage: pinochle_e2e.py <build/bin folder> [<folder for the screenshots>]
 """
@@ -31,7 +37,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import main_navigation_e2e  # noqa: E402
 import spades_e2e  # noqa: E402
-from e2elib import (GETTING_STARTED, GETTING_STARTED_PLAY, check, click_until, games_menu_item,  # noqa: E402
+from e2elib import (GETTING_STARTED, GETTING_STARTED_PLAY, check, click_until, games_menu_item, near,  # noqa: E402
                     run_checks, wait_until)
 from spades_e2e import (REVIEW_DONE, REVIEW_NEXT, REVIEW_REPLAY, close_message, faster_game,  # noqa: E402
                         parchment, suit_runs, trick_colour, trick_label, white)
@@ -79,6 +85,8 @@ def two_hand_pack():
 
 SETTINGS = ['PinochleDeck=' + pack(), 'PinochleDealer=3']
 TWO_HAND_SETTINGS = ['PinochleDeck=' + two_hand_pack(), 'PinochleDealer=1']
+# South deals the same pack: the two hands change places, North leads.
+NORTH_LEADS_SETTINGS = ['PinochleDeck=' + two_hand_pack(), 'PinochleDealer=0']
 
 # Places on the 800x600 screen.
 GAMES_MENU = (81, 577)          # the menu bar's second button
@@ -88,6 +96,7 @@ DIALOG = (400, 300)             # inside the getting-started page
 # a point of its body left of its label, its Bid button at (17, 139).
 BIDDING = (303 + 14, 179 + 120)
 BID_BUTTON = (303 + 17 + 33, 179 + 139 + 14)
+PASS_BUTTON = (303 + 87 + 33, 179 + 139 + 14)
 # The trump dialog (168 x 272) centred and moved 45 up: from (316, 119); a
 # point left of its prompt, below where the bidding dialog stood.
 TRUMP = (316 + 10, 119 + 255)
@@ -104,6 +113,9 @@ CARD_Y = 440
 KING_OF_HEARTS = (242 + 20 * 6 + 8, CARD_Y)
 QUEEN_OF_HEARTS = (242 + 20 * 7 + 8, CARD_Y)
 ACE_OF_SPADES = (242 + 8, CARD_Y)
+# A row between the meld box's foot (y 388) and the fan's top (y 395): only
+# a raised card reaches it.
+RAISED_ROW = 391
 SOUTH_TRICK = (362 + 30, 264 + 50)   # inside South's card on the trick
 # The standings (334 x 430) centred: from (233, 85); two points of their
 # left margin, above and below where a message box lies, and Review Tricks
@@ -120,9 +132,22 @@ REVIEW_POINT = (19 + 600, 8 + 420)
 # game shows South's bid.
 TWO_HAND_BOX = (272 + 244, 188 + 110)
 TWO_HAND_DONE = (272 + 95 + 43, 188 + 130 + 14)
+# A point of a message box left of the two-hand meld box, and a row above
+# the tops of South's fan (y 394) that a raised card reaches.
+TWO_HAND_REFUSAL = (210, 300)
+TWO_HAND_RAISED_ROW = 388
 SOUTH_BALLOON = (628 + 2, 398 + 2, 121, 16)
+# North's meld column in the two-hand game (its first group's cards, 75
+# wide from x 155, from y 10 down), and the balloon's fill.
+NORTH_MELD = (155, 10, 75, 160)
+NORTH_MELD_CARD = (155 + 4, 10 + 45)    # the first card's white left margin
+BALLOON = (252, 248, 199)
 # A point of the table left of each dialog, on the same row.
 OUTSIDE = {BIDDING: 303 - 8, TRUMP: 316 - 8, MELD_BOX: 230 - 8, TWO_HAND_BOX: 272 - 8}
+# The place of the first tag under each plaque of the four-seat table,
+# where the dealer's star shows, by table position: South, West, North,
+# East.
+TAG_ROWS = [(633, 535, 114, 20), (3, 316, 114, 20), (199, 125, 114, 20), (683, 316, 114, 20)]
 
 
 class Screen(spades_e2e.Screen):
@@ -151,6 +176,25 @@ class Screen(spades_e2e.Screen):
         picture = picture or self.shot()
         return sum(1 for x in range(x0, x0 + width) for y in range(y0, y0 + height)
                    if sum(self.colour((x, y), picture)) < 300)
+
+    def star_seats(self, picture=None):
+        """The table positions whose plaque shows the dealer's star: a solid
+        gold star on a white disc (a comment button's gold ring round its
+        pale disc is no star)."""
+        picture = picture or self.shot()
+
+        def gold(c):
+            return c[0] > 180 and c[2] < 100 and c[0] - c[2] > 120
+
+        def star(x0, y0):
+            body = sum(gold(self.colour((x, y), picture)) for x in range(x0 + 5, x0 + 9)
+                       for y in range(y0 + 5, y0 + 9))
+            disc = sum(min(self.colour((x, y), picture)) > 225 for x in range(x0, x0 + 14)
+                       for y in range(y0, y0 + 14))
+            return body >= 13 and disc >= 40
+
+        return [seat for seat, (x0, y0, width, height) in enumerate(TAG_ROWS)
+                if any(star(x, y) for x in range(x0, x0 + width - 13) for y in range(y0, y0 + height - 13))]
 
     def south_hand(self, picture=None):
         """South's face-up cards, counted along the row from the right end
@@ -281,7 +325,16 @@ def pinochle(bin_folder, work):
         screen.click(KING_OF_HEARTS)
         time.sleep(0.2)
         screen.click(QUEEN_OF_HEARTS)
-        time.sleep(0.2)
+        # Chosen, the two cards stand raised out of the fan: above the
+        # others' tops they show where the ace of spades leaves the felt.
+        def raised(point):
+            picture = screen.shot()
+            felt = screen.colour((ACE_OF_SPADES[0], RAISED_ROW), picture)
+            return not near(screen.colour((point[0], RAISED_ROW), picture), felt, 60)
+
+        check(wait_until(lambda: raised(KING_OF_HEARTS) and raised(QUEEN_OF_HEARTS), 5.0),
+              'the chosen king and queen stand raised out of the fan')
+        check(not raised((ACE_OF_SPADES[0] + 40, 0)), 'the others stay in the fan')
         screen.shot('raised')
         screen.click(ADD_BUTTON)
         time.sleep(0.5)
@@ -355,9 +408,10 @@ def two_hand(bin_folder, work):
     """The two-hand game, a program of its own (its pack and dealer fixed):
     Games > Pinochle > Two Players; North deals, South leads the ace of
     hearts by a right click and takes the trick (North holds no trump); the
-    meld box asks for South's meld, clicks raise the king and queen of
-    hearts, Done melds them, and South's balloon gives the meld beside the
-    score."""
+    meld box asks for South's meld; the ace of spades and king of hearts
+    raised, Done refuses them with a word; clicks raise the king and queen of
+    hearts out of the fan, Done melds them, and South's balloon gives the
+    meld beside the score."""
     with main_navigation_e2e.windowed_program(bin_folder, work, Screen, TWO_HAND_SETTINGS) as (program, process, screen):
         if not screen:
             return
@@ -365,6 +419,20 @@ def two_hand(bin_folder, work):
             return
         faster_game(screen)
         two_hand_meld(screen)
+        check(process.poll() is None, 'the program is still running')
+
+
+def two_hand_north(bin_folder, work):
+    """The two-hand game on the same pack dealt by South: North holds the
+    strong hand and leads; South's cards are played by right clicks until
+    North takes a trick and lays its meld down beside its plaque, and
+    North's balloon stands clear of those cards."""
+    with main_navigation_e2e.windowed_program(bin_folder, work, Screen, NORTH_LEADS_SETTINGS) as (program, process,
+                                                                                                   screen):
+        if not screen or not open_game(screen, 0):
+            return
+        faster_game(screen)
+        north_melds(screen)
         check(process.poll() is None, 'the program is still running')
 
 
@@ -390,10 +458,25 @@ def two_hand_meld(screen):
     check(led, 'a right click leads the ace of hearts')
     if not check(wait_until(lambda: screen.dialog(TWO_HAND_BOX), 20.0), "South takes the trick: the meld box asks for South's meld"):
         return
+    # The ace of spades and the king of hearts make no meld: Done says so,
+    # Enter closes the word, and the box still asks for the meld.
+    for k in (1, 5):
+        screen.click((262 + 20 * (k - 1) + 8, CARD_Y))
+        time.sleep(0.2)
+    screen.click(TWO_HAND_DONE)
+    if check(wait_until(lambda: parchment(screen.colour(TWO_HAND_REFUSAL)), 10.0),
+             'a raised pair that makes no meld is refused with a word'):
+        screen.shot('two-hand-refused')
+        screen.key('Return')
+        check(wait_until(lambda: not parchment(screen.colour(TWO_HAND_REFUSAL)), 5.0) and
+              screen.dialog(TWO_HAND_BOX), 'Enter closes it and the box still asks for the meld')
     for k in (5, 6):
         screen.click((262 + 20 * (k - 1) + 8, CARD_Y))
         time.sleep(0.2)
     picture = screen.shot('two-hand-raised')
+    felt = screen.colour((262 + 8, TWO_HAND_RAISED_ROW), picture)
+    check(all(not near(screen.colour((262 + 20 * (k - 1) + 8, TWO_HAND_RAISED_ROW), picture), felt, 60)
+              for k in (5, 6)), 'the king and queen stand raised out of the fan')
     screen.click(TWO_HAND_DONE)
     check(wait_until(lambda: not screen.dialog(TWO_HAND_BOX), 10.0), 'Done melds and closes the box')
     check(wait_until(lambda: screen.ink(SOUTH_BALLOON) > score + 20, 10.0),
@@ -402,12 +485,95 @@ def two_hand_meld(screen):
     screen.shot('two-hand-melded')
 
 
+def north_melds(screen):
+    """South plays by right clicks (melding nothing when it takes a trick)
+    until North takes one and lays its meld down in the column left of its
+    plaque; North's balloon, its meld in it, stands clear of those cards,
+    right of North's fan."""
+    def melded():
+        return white(screen.colour(NORTH_MELD_CARD))
+
+    screen.remember_table()
+    deadline = time.monotonic() + 60
+    k = 0
+    while time.monotonic() < deadline and not melded():
+        if screen.message():
+            close_message(screen)
+        elif screen.dialog(TWO_HAND_BOX):
+            screen.click(TWO_HAND_DONE)
+        else:
+            screen.right_click((262 + 20 * (k % 10) + 8, CARD_Y))
+            k += 1
+        wait_until(lambda: melded() or screen.dialog(TWO_HAND_BOX), 1.0)
+    if not check(melded(), "North takes a trick and lays its meld down beside its plaque"):
+        return
+    # The balloon takes the meld a moment after the cards are laid down.
+    wait_until(lambda: any(near(screen.colour((x, 109)), BALLOON, 12) for x in range(540, 660, 10)), 5.0)
+    picture = screen.shot('north-melded')
+    x0, y0, width, height = NORTH_MELD
+    over = sum(near(screen.colour((x, y), picture), BALLOON, 12) for x in range(x0, x0 + width, 3)
+               for y in range(y0, y0 + height, 3))
+    check(over == 0, "North's balloon covers none of its melded cards (%d points)" % over)
+    check(any(near(screen.colour((x, 109), picture), BALLOON, 12) for x in range(540, 660, 10)),
+          "North's balloon stands right of its fan")
+
+
+def dealer_moves(bin_folder, work):
+    """The four-seat game dealt at random: the dealer's star on one plaque
+    alone; South passes, melds nothing and plays the hand out to the
+    standings; their OK deals the next hand, whose star stands on the next
+    seat clockwise."""
+    with main_navigation_e2e.windowed_program(bin_folder, work, Screen) as (program, process, screen):
+        if not screen or not open_game(screen, 1):
+            return
+        faster_game(screen)
+        check(wait_until(lambda: screen.dialog(BIDDING) or screen.dialog(MELD_BOX) or screen.dialog(TRUMP), 30.0),
+              'the first hand is dealt')
+        # Looked for while the computers' hands lie face down: a face card
+        # shown in a meld could look like the star.
+        first = screen.star_seats()
+        screen.shot('first-dealer')
+        if not check(len(first) == 1, "the dealer's star stands on one plaque alone (%s)" % first):
+            return
+        # South passes (or names hearts when the bid falls to it), then
+        # melds nothing.
+        deadline = time.monotonic() + 40
+        while time.monotonic() < deadline and not screen.dialog(MELD_BOX):
+            if screen.dialog(BIDDING):
+                screen.click(PASS_BUTTON)
+            elif screen.dialog(TRUMP):
+                screen.key('h')
+            wait_until(lambda: screen.dialog(MELD_BOX) or screen.dialog(BIDDING) or screen.dialog(TRUMP), 2.0)
+        if not check(screen.dialog(MELD_BOX), 'the auction ends and the meld box opens for South'):
+            return
+        screen.click(DONE_BUTTON)
+        check(click_until(screen, ADD_BUTTON, lambda: not screen.dialog(MELD_BOX), tries=10, wait=2.0),
+              'Done melds nothing, and OK closes the box once every seat has melded')
+        wait_until(lambda: not screen.message(), 2.0)
+        screen.remember_table()
+        played = play_to_standings(screen, 60.0)
+        if not check(screen.standings(), 'South plays the hand out to the standings (%d cards)' % played):
+            return
+        screen.key('Return')
+        moved = [first]
+
+        def dealt_anew():
+            moved[0] = screen.star_seats()
+            return len(moved[0]) == 1 and moved[0] != first
+
+        check(wait_until(dealt_anew, 30.0), "the standings' OK deals the next hand")
+        moved = moved[0]
+        screen.shot('next-dealer')
+        check(moved == [(first[0] + 1) % 4], "the star moves on with the deal, from %s to %s" % (first, moved))
+        check(process.poll() is None, 'the program is still running')
+
+
 def main():
     bin_folder = os.path.abspath(sys.argv[1])
     if len(sys.argv) > 2:
         main_navigation_e2e.shots = os.path.abspath(sys.argv[2])
         os.makedirs(main_navigation_e2e.shots, exist_ok=True)
-    for play in (pinochle, two_hand):
+    for play in (pinochle, two_hand, two_hand_north, dealer_moves):
         work = tempfile.mkdtemp(prefix='pellor-pinochle-e2e-')
         try:
             play(bin_folder, work)

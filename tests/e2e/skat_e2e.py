@@ -13,13 +13,20 @@ East's pass, South's bid and, once clubs are declared, the club beside
 South's bid; East leads a plain suit, so a jack dragged
 onto the table is refused with the follow-suit message (Enter closes it); a
 right click plays South's card of the suit led, and the score panel's points
-change once the trick is taken; right clicks play the hand out to the
+change once the trick is taken, the hand's number inside the panel's frame;
+the dealer's turn marker shows on West's plaque in the play (and not in the
+auction, where the dealer's R stands there); Last Trick shows the trick with
+each card's points under its seat's name, on none of the cards; right clicks
+play the hand out to the
 score sheet, with its title and a ruled grid of the seats' names and scores.
 Its Review Tricks opens the whole hand's review, where holding Original
 shows the skat and South's hand as dealt until it is let go, and whose Next
 steps through the ten tricks; Replay from trick 3 plays the hand again on the
-replay's table to its own score box, whose End Replay (Enter) brings the
-real one back with the review; Done closes it. With the game speed at its slowest
+replay's table, where the table's End Replay asks first and Cancel (Escape)
+keeps the replay; played to its own score box, whose End Replay (Enter)
+brings the real one back with the review. Replay again, the Skat menu's End
+Replay asks too, and OK (Enter) brings the real hand back with the review;
+Done closes it. With the game speed at its slowest
 (Options > Environment) the score box's OK (Enter) deals the next hand,
 flying each card from the dealer across the table. Options > Game Settings
 then shows Skat's page with every label, the help of the control under the
@@ -97,8 +104,26 @@ SCORE_DOWN = [(SCORE_AT[0] + x, SCORE_AT[1] + 273) for x in (5, 133, 233, 333, 4
 SCORE_NAMES = (SCORE_AT[0] + 8, SCORE_AT[1] + 285, 120, 58)
 SCORE_TOTALS = (SCORE_AT[0] + 336, SCORE_AT[1] + 285, 96, 58)
 SCORE_TITLE = (SCORE_AT[0] + 3, SCORE_AT[1] + 3, 427, 25)
-# The score panel's points column (34 wide from x 136, rows from y 23).
+# The score panel's points column (34 wide from x 136, rows from y 23), and
+# its last line, the hand's number, from y 81: the panel's frame runs below
+# it, and a point of the frame's inner side left of the line.
 POINTS = (136, 20, 36, 50)
+HAND_NUMBER = (40, 80, 100, 16)
+PANEL_INSIDE_X = 12
+# The first tag place under West's plaque: the dealer's R in the auction,
+# the turn marker's gold star in the play.
+DEALER_TAG = (36, 319, 12, 12)
+# The table's Last Trick button, End Replay above it.
+LAST_TRICK_BUTTON = (650 + 65, 520 + 12)
+END_REPLAY_BUTTON = (650 + 65, 490 + 12)
+# The Last Trick view (from (116, 101)): a point of its body right of the
+# trick, the three cards (South, West, East; 75 x 113, West's lying), their
+# points plates under the names (50 x 18) and the plates' colour.
+LAST_TRICK_AT = (116, 101)
+LAST_TRICK_POINT = (LAST_TRICK_AT[0] + 330, LAST_TRICK_AT[1] + 300)
+LAST_TRICK_CARDS = [(LAST_TRICK_AT[0] + x, LAST_TRICK_AT[1] + y) for x, y in ((152, 199), (71, 154), (197, 154))]
+LAST_TRICK_PLATES = [(LAST_TRICK_AT[0] + x, LAST_TRICK_AT[1] + y) for x, y in ((162, 333), (9, 200), (317, 200))]
+PLATE = (236, 203, 125)
 # The settings dialog (515 x 428, centred: from (142, 86)) and places on
 # Skat's page: the labels of the drop lists and of the skat's taker, the
 # Ramsch version's radio buttons (None; Ramsch and Schieberamsch under it),
@@ -144,6 +169,7 @@ SKAT_MENU = (189, 577)
 REVIEW_ITEM = (224, 504)
 REVIEW_ITEM_TEXT = (172, 497, 104, 14)
 END_REPLAY_ITEM_TEXT = (172, 527, 104, 14)
+END_REPLAY_ITEM = (224, 534)
 # Points on the plaques left of the names (South's left of its hand).
 PLAQUES = {'South': (133, 520), 'West': (14, 290), 'East': (694, 290)}
 # The plaques' second lines inside their frames, under the names (below
@@ -163,6 +189,10 @@ GRAND_PLAYED = (195, 320, 20, 14)
 
 def white(c):
     return min(c) > 225
+
+
+def gold(c):
+    return c[0] > 180 and c[2] < 100 and c[0] - c[2] > 120
 # A point of the felt right of South's fan, below East's cards: the replay's
 # colour there tells its table.
 REPLAY_POINT = (720, 470)
@@ -253,6 +283,9 @@ class Screen(crazy_e2e.Screen):
     def changed(self, area, before):
         return any(not near(a, b, 40) for a, b in zip(self.box(area), before))
 
+    def golds(self, area, picture=None):
+        return sum(1 for c in self.box(area, picture, 1) if gold(c))
+
     def play_out(self, seconds):
         """The rest of the hand: South's cards right-clicked from the right
         (a refused one, or the question whether to claim the rest, is
@@ -297,7 +330,8 @@ def skat(bin_folder, work):
         # The auction: South, middlehand, names the bids.
         check(screen.wait(BID_PANEL, parchment, 20.0), 'the bid dialog comes up')
         check(steady(lambda: screen.hand_size() == 10, 0.5), "with South's ten cards along the bottom")
-        screen.shot('bid')
+        picture = screen.shot('bid')
+        check(screen.golds(DEALER_TAG, picture) == 0, "the auction shows the dealer's R, no turn marker")
         before = screen.box(SPIN_VALUE)
         screen.click(SPIN_UP)
         check(wait_until(lambda: screen.changed(SPIN_VALUE, before), 5.0), "the spin box's up arrow raises the bid")
@@ -375,6 +409,9 @@ def skat(bin_folder, work):
         picture = screen.shot('first-trick')
         check(screen.solid(PLAQUE_LINES['South'], picture), "the declarer's plaque shows the contract's picture")
         check(not screen.solid(PLAQUE_LINES['East'], picture), "a defender's shows none")
+        check(screen.golds(DEALER_TAG, picture) > 20, "in the play the turn marker shows who dealt: West")
+        hand_number(screen, picture)
+        last_trick(screen)
 
         screen.play_out(40)
         check(screen.wait(SCORE_PANEL, parchment, 20.0), "the hand ends with the score box")
@@ -397,6 +434,44 @@ def score_sheet(screen):
     for name, area in (('title', SCORE_TITLE), ("seats' names", SCORE_NAMES), ('totals', SCORE_TOTALS)):
         ink = screen.ink(area, picture)
         check(ink > 20, 'the score sheet shows its %s (%d dark pixels)' % (name, ink))
+
+
+def hand_number(screen, picture):
+    """The score panel's last line, "Hand 1 of 6", stands inside the
+    panel's frame: every row of it that has ink has the panel's parchment
+    at the frame's inner side too."""
+    x0, y0, width, height = HAND_NUMBER
+    rows = [y for y in range(y0, y0 + height)
+            if any(sum(screen.colour((x, y), picture)) < 300 for x in range(x0, x0 + width))]
+    inside = [parchment(screen.colour((PANEL_INSIDE_X, y), picture)) for y in rows]
+    check(rows and all(inside), "the hand's number stands inside the score panel (rows %s, inside %s)" % (rows, inside))
+
+
+def last_trick(screen):
+    """Last Trick: the three cards of the trick lie over each other, each
+    one's points on a plate under its seat's name, clear of the cards'
+    corners; Done closes it."""
+    if not check(click_until(screen, LAST_TRICK_BUTTON, lambda: parchment(screen.colour(LAST_TRICK_POINT))),
+                 'Last Trick opens the trick just taken'):
+        return
+    wait_until(lambda: all(near(screen.colour((x + 25, y + 9)), PLATE, 30) for x, y in LAST_TRICK_PLATES), 5.0)
+    picture = screen.shot('last-trick')
+    plates = [sum(near(screen.colour((x + dx, y + 9), picture), PLATE, 30) for dx in range(5, 46, 5))
+              for x, y in LAST_TRICK_PLATES]
+    check(all(n >= 6 for n in plates), "each card's points stand on a plate under its seat's name (%s)" % plates)
+    corners = [sum(near(c, PLATE, 30) for c in screen.box((x + 1, y + 1, 16, 30), picture, 1))
+               for x, y in LAST_TRICK_CARDS]
+    check(corners == [0, 0, 0], "no plate lies on a card's corner (%s)" % corners)
+    screen.key('Return')
+    check(wait_until(lambda: not parchment(screen.colour(LAST_TRICK_POINT)), 5.0), 'Enter (Done) closes it')
+
+
+def end_replay_asked(screen, open_question, what):
+    """The table's End Replay (open_question clicks it or its menu entry)
+    asks first: the question's box shows over the replay's table."""
+    asked = open_question()
+    screen.shot('end-replay-question')
+    return check(asked and parchment(screen.colour(MESSAGE)), '%s asks before the replay ends' % what)
 
 
 def original_skat(screen):
@@ -447,6 +522,13 @@ def review_tricks(screen):
           "Replay shows the replay's table")
     check(steady(lambda: screen.hand_size() == 8, 0.5), 'South holds eight cards again from trick 3')
     screen.shot('replay')
+    # The table's End Replay asks; Cancel (Escape) keeps the replay.
+    if end_replay_asked(screen, lambda: click_until(screen, END_REPLAY_BUTTON, lambda: parchment(
+            screen.colour(MESSAGE))), "the table's End Replay"):
+        screen.key('Escape')
+        check(wait_until(lambda: not parchment(screen.colour(MESSAGE)), 5.0), 'Cancel closes the question')
+        check(steady(lambda: near(screen.colour(REPLAY_POINT), REPLAY_FELT, 30) and screen.hand_size() == 8, 0.5),
+              'and the replay goes on where it was')
     screen.play_out(40)
     check(screen.wait(SCORE_PANEL, parchment, 20.0), "the replay ends with the replay's score box")
     screen.shot('replay-score')
@@ -454,6 +536,17 @@ def review_tricks(screen):
     check(wait_until(lambda: parchment(screen.colour(REVIEW_POINT)), 10.0), 'End Replay brings the review back')
     check(wait_until(lambda: not near(screen.colour(REPLAY_POINT), REPLAY_FELT, 30), 10.0), 'and the real table')
     screen.shot('review-again')
+    # Replay again; the Skat menu's End Replay asks too, and OK (Enter)
+    # brings the real hand back with its review.
+    screen.click(REVIEW_REPLAY)
+    check(wait_until(lambda: near(screen.colour(REPLAY_POINT), REPLAY_FELT, 30), 10.0),
+          "Replay again shows the replay's table")
+    if end_replay_asked(screen, lambda: open_menu(screen, SKAT_MENU, END_REPLAY_ITEM) and click_until(
+            screen, END_REPLAY_ITEM, lambda: parchment(screen.colour(MESSAGE)), tries=2), "the Skat menu's End Replay"):
+        screen.key('Return')
+        check(wait_until(lambda: parchment(screen.colour(REVIEW_POINT)), 10.0), 'OK brings the review back')
+        check(wait_until(lambda: not near(screen.colour(REPLAY_POINT), REPLAY_FELT, 30), 10.0), 'and the real table')
+    screen.shot('replay-ended')
     check(click_until(screen, REVIEW_DONE, lambda: not parchment(screen.colour(REVIEW_POINT))), 'Done closes it')
     check(parchment(screen.colour(SCORE_PANEL)), "the real hand's score box is there")
 

@@ -34,4 +34,13 @@ TEST(HostCodePage, EveryByteConvertsBackAndForth) {
   EXPECT_EQ(host::Windows1252ToUtf8("\x80\xE9"), "\xE2\x82\xAC\xC3\xA9");
 }
 
+// What a player can type: letters of Windows-1252 (the euro sign, accented
+// letters) but no control character nor an unassigned position.
+TEST(HostCodePage, PrintableTextsAreTheTypedOnes) {
+  for (const char* text : {"", "Robin", "Jos\xE9 \x80 5", "~!@#"}) EXPECT_TRUE(host::IsPrintable1252(text)) << text;
+  for (const char* text : {"Ro\x07in", "tab\there", "\x7F", "a\x81", "\x9D"})
+    EXPECT_FALSE(host::IsPrintable1252(text)) << text;
+  EXPECT_FALSE(host::IsPrintable1252(nullptr));
+}
+
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -27,6 +30,7 @@ class SafeWrite : public ::testing::Test {
   }
   void TearDown() override {
     host::Headless().SetFileWriteLimit(-1);
+    host::Headless().SetFileCreateError(0);
     host::Headless().ClearRecords();
     std::filesystem::remove_all(m_root);
   }
@@ -63,6 +67,49 @@ TEST_F(SafeWrite, AWriteCutShortLeavesTheOldFileWhole) {
   EXPECT_EQ(host::Headless().FileSyncs(), 0);  // nothing was put in place
   host::Headless().SetFileWriteLimit(-1);
   EXPECT_TRUE(Write("scores.log", "n"));
+}
+
+// Why a write failed, as the player is told it: no room, a folder that may
+// not be written to (stood in for by the backend, and met for real when the
+// tests do not run as root), a folder in the file's place, anything else.
+TEST_F(SafeWrite, AFailureSaysWhy) {
+  std::ofstream(m_root + "/kept.log") << "kept";
+  auto why = [this](const std::string& name) {
+    host::WriteFailure failure = host::WriteFailure::NONE;
+    EXPECT_FALSE(host::WriteFileSafely(m_root + "/" + name, "new", 3, &failure)) << name;
+    return failure;
+  };
+  host::Headless().SetFileWriteLimit(1);
+  EXPECT_EQ(why("kept.log"), host::WriteFailure::NO_ROOM);
+  host::Headless().SetFileWriteLimit(-1);
+  for (int error : {EACCES, EROFS, EPERM}) {
+    host::Headless().SetFileCreateError(error);
+    EXPECT_EQ(why("kept.log"), host::WriteFailure::NOT_ALLOWED) << error;
+  }
+  host::Headless().SetFileCreateError(ENOSPC);
+  EXPECT_EQ(why("kept.log"), host::WriteFailure::NO_ROOM);
+  host::Headless().SetFileCreateError(0);
+  std::filesystem::create_directory(m_root + "/folder");
+  EXPECT_EQ(why("folder"), host::WriteFailure::FOLDER_IN_THE_WAY);
+  EXPECT_EQ(why("missing-folder/a.ini"), host::WriteFailure::OTHER);
+  EXPECT_EQ(Read(m_root + "/kept.log"), "kept");
+  host::WriteFailure failure = host::WriteFailure::OTHER;
+  EXPECT_TRUE(host::WriteFileSafely(m_root + "/kept.log", "new", 3, &failure));
+  EXPECT_EQ(failure, host::WriteFailure::NONE);
+}
+
+// The same for a folder that really is read-only.
+TEST_F(SafeWrite, AReadOnlyFolderIsNotAllowedNotFull) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into a read-only folder all the same";
+  namespace fs = std::filesystem;
+  fs::create_directory(m_root + "/readonly");
+  std::ofstream(m_root + "/readonly/kept.log") << "kept";
+  fs::permissions(m_root + "/readonly", fs::perms::owner_read | fs::perms::owner_exec);
+  host::WriteFailure failure = host::WriteFailure::NONE;
+  EXPECT_FALSE(host::WriteFileSafely(m_root + "/readonly/kept.log", "new", 3, &failure));
+  EXPECT_EQ(failure, host::WriteFailure::NOT_ALLOWED);
+  fs::permissions(m_root + "/readonly", fs::perms::owner_all);
+  EXPECT_EQ(Read(m_root + "/readonly/kept.log"), "kept");
 }
 
 TEST_F(SafeWrite, FailsWhereNoTemporaryCanBeMade) {

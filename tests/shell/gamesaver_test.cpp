@@ -4,6 +4,7 @@
 // the game and every file as they were.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -15,6 +16,7 @@
 #include "kivlib/platform/framebuffer.h"
 #include "seattesting.h"
 #include "shell/gamesaver.h"
+#include "shell/notsaved.h"
 #include "kivlib/platform/recordstream.h"
 #include "shell/savedialog.h"
 #include "support/roundtrip.h"
@@ -358,10 +360,111 @@ TEST_F(SaveTest, WhenEveryNumberIsTakenByFilesNotListedTheSaveIsRefused) {
   SaveAs("New");
   EXPECT_EQ(Texts(), std::vector<std::string>{"SID_SHELL_TOOMANYSAVEDGAMES"});
   EXPECT_EQ(UserFiles(), files);
-  // None of them is offered for restoring either.
+  // For restoring, each is listed as the damaged saved game it is.
   host::Headless().ClearRecords();
-  EXPECT_EQ(Open(false), nullptr);
-  EXPECT_EQ(Texts(), std::vector<std::string>{"SID_SHELL_NOSAVEDGAMES"});
+  SaveRestoreDialog* dialog = Open(false);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->GetSavedGameCount(), MAX_SAVED_GAMES);
+  EXPECT_TRUE(dialog->IsSelectionDamaged());
+  EXPECT_TRUE(Texts().empty());
+}
+
+// A file named as one of the game's saved games in the player's folder that
+// cannot be restored (cut, empty, random bytes, another game's, a state the
+// room finds unsound) is listed as damaged, with no picture; OK offers to
+// set it aside, No leaves it, Yes moves it to "<file>.damaged". Saving never
+// lists it nor writes over it.
+TEST_F(SaveTest, DamagedSavedGamesAreListedAndOfferedToBeSetAside) {
+  SaveAs("Good");
+  const std::string good = SaveFile(0);
+  Room()->gameNumber = 0;  // the room reads each file whole
+  std::string other = good;
+  other[0] = 5;
+  std::string unsound = good;
+  unsound[1] = 'U';
+  const std::string random = [] {
+    std::string bytes(SEATS_END + 80, '\0');
+    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>((i * 2654435761u) >> 13);
+    return bytes;
+  }();
+  WriteSaveFile(1, good.substr(0, good.size() / 2));
+  WriteSaveFile(2, "");
+  WriteSaveFile(3, random);
+  WriteSaveFile(4, other);
+  Room()->unsoundName = 'U';
+  WriteSaveFile(5, unsound);
+
+  SaveRestoreDialog* dialog = Open(false);
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_EQ(dialog->GetSavedGameCount(), 6);
+  int damaged = 0;
+  for (int row = 0; row < 6; ++row) {
+    auto* item = dynamic_cast<SavedGameListText*>(dialog->GetList()->GetItem(row));
+    ASSERT_NE(item, nullptr);
+    damaged += item->IsDamaged() ? 1 : 0;
+    EXPECT_EQ(item->IsDamaged(), item->GetPath().find("test0.sav") == std::string::npos) << item->GetPath();
+  }
+  EXPECT_EQ(damaged, 5);
+  for (int row = 0; row < 6; ++row) {
+    dialog->SelectRow(row);
+    if (!dialog->IsSelectionDamaged()) continue;
+    EXPECT_TRUE(dialog->GetThumbnailFeature()->IsHidden());
+    if (std::string(dialog->GetSelectedPath()).find("test3.sav") != std::string::npos) break;
+  }
+  ASSERT_TRUE(dialog->IsSelectionDamaged());
+  host::Headless().ClearRecords();
+  host::Headless().QueueMessageBoxAnswer(host::IDR_NO);
+  dialog->ButtonClicked(SaveRestoreDialog::ID_OK);
+  EXPECT_EQ(Captions(), std::vector<std::string>{"SID_SHELL_SAVEDGAMEDAMAGED_TITLE"});
+  EXPECT_EQ(SaveFile(3), random);
+  ASSERT_EQ(g_poSaveRestoreDialog, dialog);
+  EXPECT_EQ(dialog->GetSavedGameCount(), 6);
+  dialog->ButtonClicked(SaveRestoreDialog::ID_OK);
+  EXPECT_FALSE(std::filesystem::exists(m_user + "/user0/test3.sav"));
+  EXPECT_EQ(m_root.Read("user/user0/test3.sav.damaged"), random);
+  ASSERT_EQ(g_poSaveRestoreDialog, dialog);
+  EXPECT_EQ(dialog->GetSavedGameCount(), 5);
+  EXPECT_EQ(Room()->restores, 0);
+  dialog->ButtonClicked(SaveRestoreDialog::ID_CANCEL);
+  Frame();
+
+  // Saving lists only the good one and takes a free number.
+  SaveRestoreDialog* saving = Open(true);
+  ASSERT_NE(saving, nullptr);
+  EXPECT_EQ(saving->GetSavedGameCount(), 1);
+  saving->GetNameBox()->SetText("Next");
+  saving->ButtonClicked(SaveRestoreDialog::ID_OK);
+  Frame();
+  EXPECT_STREQ(SaveFile(3).c_str() + 1, "Next");
+  EXPECT_EQ(SaveFile(2), "");
+  EXPECT_EQ(m_root.Read("user/user0/test3.sav.damaged"), random);
+}
+
+// A save the disk refuses says what and why, and the file saved before
+// under the name stays whole.
+TEST_F(SaveTest, ASaveTheDiskRefusesSaysWhyAndKeepsTheOldFile) {
+  SaveAs("Kept");
+  const std::string before = SaveFile(0);
+  Room()->state[0] = 0xEE;
+  const struct {
+    host::WriteFailure why;
+    int64_t limit;
+    int createError;
+  } cases[] = {{host::WriteFailure::NO_ROOM, 1000, 0}, {host::WriteFailure::NOT_ALLOWED, -1, EACCES}};
+  for (const auto& c : cases) {
+    host::Headless().ClearRecords();
+    host::Headless().QueueMessageBoxAnswer(host::IDR_YES);
+    host::Headless().SetFileWriteLimit(c.limit);
+    host::Headless().SetFileCreateError(c.createError);
+    SaveAs("Kept");
+    host::Headless().SetFileWriteLimit(-1);
+    host::Headless().SetFileCreateError(0);
+    ASSERT_EQ(host::Headless().ShownBoxes().size(), 2u);
+    EXPECT_EQ(host::Headless().ShownBoxes()[1].text, NotSavedText(GetString("SID_SHELL_SAVEFAILED"), c.why));
+    EXPECT_EQ(host::Headless().ShownBoxes()[1].caption, GetString("SID_SHELL_SAVEGAME"));
+    EXPECT_EQ(SaveFile(0), before);
+    EXPECT_FALSE(std::filesystem::exists(m_user + "/user0/test0.sav.tmp"));
+  }
 }
 
 TEST_F(SaveTest, OnlyTheSignedInPlayersSavedGamesAreListed) {

@@ -206,7 +206,7 @@ TEST_F(LoginTest, ADamagedProfileIsListedAndSetAsideOnlyWhenThePersonSaysSo) {
   fs::create_directories(fs::path(m_user) / "user2.log");  // a folder is no profile
   StartShell();
   ASSERT_NE(g_poLoginDialog, nullptr);
-  ASSERT_EQ(Rows(), (std::vector<std::string>{"Ann", "SID_SHELL_PROFILEDAMAGED_ROW"}));
+  ASSERT_EQ(Rows(), (std::vector<std::string>{"Ann", "SID_SHELL_PROFILEDAMAGED_ROW", "SID_SHELL_PROFILEFOLDER_ROW"}));
   g_poLoginDialog->GetPlayerList()->Select(1, true);
 
   // Signing in with it says what is wrong and, on No, leaves everything.
@@ -226,8 +226,18 @@ TEST_F(LoginTest, ADamagedProfileIsListedAndSetAsideOnlyWhenThePersonSaysSo) {
   EXPECT_EQ(Bytes(fs::path(m_user) / "user1.log.damaged2"), "damaged");
   EXPECT_FALSE(fs::exists(fs::path(m_user) / "user1"));
   EXPECT_EQ(Bytes(fs::path(m_user) / "user1.damaged" / "hearts.sav"), "game");
-  EXPECT_EQ(Rows(), (std::vector<std::string>{"Ann"}));
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"Ann", "SID_SHELL_PROFILEFOLDER_ROW"}));
   EXPECT_STREQ(g_poLoginDialog->GetSelectedRow()->GetText(), "Ann");
+
+  // A folder in a player file's place is said as one, and set aside whole.
+  m_root.Write("user/user2.log/inside", "kept");
+  g_poLoginDialog->GetPlayerList()->Select(1, true);
+  host::Headless().QueueMessageBoxAnswer(host::IDR_YES);
+  g_poLoginDialog->ButtonClicked(LoginDialog::ID_OK);
+  EXPECT_EQ(LastBox(), "SID_SHELL_PROFILEFOLDER_FORMAT");
+  EXPECT_FALSE(fs::exists(fs::path(m_user) / "user2.log"));
+  EXPECT_EQ(Bytes(fs::path(m_user) / "user2.log.damaged" / "inside"), "kept");
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"Ann"}));
 }
 
 TEST_F(LoginTest, TheHelpBoxExplainsTheControlUnderThePointer) {

@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstring>
 #include <string>
 
+#include "host/host.h"
 #include "kivlib/platform/recordstream.h"
+#include "shell/notsaved.h"
 #include "tests/shell/playertesting.h"
 
 namespace {
@@ -217,9 +220,10 @@ TEST_F(PlayerTest, CopyingAPlayerWithoutProfileTakesOnlyTheSettings) {
 
 namespace {
 
-// A save the disk refuses keeps the old profile and tells the player once,
-// until a save succeeds again.
-TEST_F(PlayerTest, AFailedSaveKeepsTheOldProfileAndSaysSo) {
+// A save the disk refuses keeps the old profile and tells the player what
+// was not saved and why, once for a run of failures of the file (whichever
+// player wrote it), until a save succeeds again.
+TEST_F(PlayerTest, AFailedSaveKeepsTheOldProfileAndSaysWhy) {
   MakeStartedShell();
   Player anna;
   SaveAnna(anna);
@@ -230,18 +234,79 @@ TEST_F(PlayerTest, AFailedSaveKeepsTheOldProfileAndSaysSo) {
   EXPECT_FALSE(anna.Save());
   host::Headless().SetFileWriteLimit(0);
   EXPECT_FALSE(anna.Save());
+  Player scratch;  // another player of the same file, as the sign-in makes
+  ASSERT_TRUE(scratch.Load("user3.log"));
+  EXPECT_FALSE(scratch.Save());
   host::Headless().SetFileWriteLimit(-1);
   EXPECT_EQ(ReadUserFile("user3.log"), before);
   EXPECT_FALSE(m_root.Exists("user/user3.log.tmp"));
   ASSERT_EQ(host::Headless().ShownBoxes().size(), 1u);
-  EXPECT_EQ(host::Headless().ShownBoxes()[0].text, GetString("SID_SHELL_PROFILESAVEFAILED"));
+  EXPECT_EQ(host::Headless().ShownBoxes()[0].text,
+            NotSavedText(GetString("SID_SHELL_PROFILESAVEFAILED"), host::WriteFailure::NO_ROOM));
+  EXPECT_EQ(host::Headless().ShownBoxes()[0].caption, GetString("SID_SHELL_PROFILESAVEFAILED_TITLE"));
+
+  // Another reason is told at once; a read-only folder is not called full.
+  host::Headless().SetFileCreateError(EROFS);
+  EXPECT_FALSE(anna.Save());
+  EXPECT_FALSE(anna.Save());
+  host::Headless().SetFileCreateError(0);
+  ASSERT_EQ(host::Headless().ShownBoxes().size(), 2u);
+  EXPECT_EQ(host::Headless().ShownBoxes()[1].text,
+            NotSavedText(GetString("SID_SHELL_PROFILESAVEFAILED"), host::WriteFailure::NOT_ALLOWED));
+  EXPECT_EQ(ReadUserFile("user3.log"), before);
 
   EXPECT_TRUE(anna.Save());
   EXPECT_NE(ReadUserFile("user3.log"), before);
   host::Headless().SetFileWriteLimit(0);
   EXPECT_FALSE(anna.Save());
   host::Headless().SetFileWriteLimit(-1);
+  EXPECT_EQ(host::Headless().ShownBoxes().size(), 3u);
+}
+
+// The end of the program tries a person's failed save once more and says
+// again what is lost when it fails; a save that went well is not repeated.
+TEST_F(PlayerTest, TheEndTriesAFailedSaveAgainAndSaysSo) {
+  Shell* shell = MakeStartedShell();
+  Player* user = shell->GetUser();
+  SaveAnna(*user);
+  host::Headless().ClearRecords();
+  host::Headless().SetFileWriteLimit(0);
+  EXPECT_FALSE(user->Save());
+  const int syncs = host::Headless().FileSyncs();
+  shell->Shutdown();
+  host::Headless().SetFileWriteLimit(-1);
   EXPECT_EQ(host::Headless().ShownBoxes().size(), 2u);
+  EXPECT_EQ(host::Headless().FileSyncs(), syncs);
+}
+
+// Values no profile of the program holds make the file damaged, as a cut
+// one is: it is left as it is and nobody signs in with it.
+TEST_F(PlayerTest, OutOfRangeValuesMakeAProfileDamaged) {
+  MakeStartedShell();
+  Player anna;
+  SaveAnna(anna);
+  const std::string good = ReadUserFile("user3.log");
+  struct Case {
+    const char* what;
+    size_t offset;
+    int32_t value;
+    int width;
+  };
+  for (const Case& c : {Case{"not a person", 4 + 0, PLAYER_COMPUTER, 4}, Case{"no type of ours", 4 + 0, 7, 4},
+                        Case{"an empty seat with a name", 4 + 0, PLAYER_EMPTY, 4},
+                        Case{"a control character in the name", 4 + 4 + 2, 0x07, 1},
+                        Case{"a portrait past the last", 4 + 84, 100000, 4}, Case{"a negative portrait", 4 + 84, -3, 4},
+                        Case{"a card front past the last", 4 + 904, 9, 2}}) {
+    SCOPED_TRACE(c.what);
+    std::string bytes = good;
+    for (int i = 0; i < c.width; ++i) bytes[c.offset + static_cast<size_t>(i)] = static_cast<char>(c.value >> (8 * i));
+    m_root.Write("user/user5.log", bytes);
+    Player kept;
+    EXPECT_FALSE(kept.Load("user5.log"));
+    EXPECT_EQ(ReadUserFile("user5.log"), bytes);
+  }
+  Player back;
+  EXPECT_TRUE(back.Load("user3.log"));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include "roomtesting.h"
 #include "kivlib/platform/recordstream.h"
+#include "shell/gamesaver.h"
 #include "shell/gamesettings.h"
 #include "shell/player.h"
 #include "shell/roominterface.h"
@@ -38,9 +39,9 @@ class TableRoom : public CardRoom {
   }
   bool GetSyncInfo(const uint8_t*) override { return needsEveryone; }
   int GetGameNumber() override { return gameNumber; }
-  bool IsSavedGameSound(const SavedGame&) override {
+  bool IsSavedGameSound(const SavedGame& game) override {
     ++soundChecks;
-    return sound;
+    return sound && (!unsoundName || game.header.name[0] != unsoundName);
   }
   void NewGame(bool restart) override {
     CardRoom::NewGame(restart);
@@ -63,6 +64,8 @@ class TableRoom : public CardRoom {
   // The game whose saved games the room checks (-1: none) and its own check.
   int gameNumber = -1;
   bool sound = true;
+  // A saved game whose name starts with this letter is unsound (0: none).
+  char unsoundName = 0;
   int soundChecks = 0;
 };
 

@@ -220,6 +220,22 @@ TEST_F(StartupTest, AnOversizedSettingsFileIsSetAsideAtStart) {
   EXPECT_NE(Boxes()[0].text.find("Cardgame.ini.bad"), std::string::npos) << Boxes()[0].text;
 }
 
+// Random bytes in the settings file are damage: set aside and told, and the
+// file written afresh holds nothing of them.
+TEST_F(StartupTest, ADamagedSettingsFileIsSetAsideAndToldAtStart) {
+  std::string junk(4000, '\0');
+  for (size_t i = 0; i < junk.size(); ++i) junk[i] = static_cast<char>((i * 2654435761u) >> 9);
+  m_root.Write("user/Cardgame.ini", junk + "\r\n[Settings]\r\nLanguageCode=de\r\n");
+  ASSERT_TRUE(SetUpProgramFolders());
+  ASSERT_TRUE(CreateProgramObjects(CardGamesShell));
+  EXPECT_TRUE(m_root.Exists("user/Cardgame.ini.bad"));
+  ReportSettingsSetAside();
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_NE(Boxes()[0].text.find("Cardgame.ini.bad"), std::string::npos) << Boxes()[0].text;
+  gApp->m_poSettings->SetInt("FullScreen", 0);
+  EXPECT_EQ(m_root.Read("user/Cardgame.ini"), "[Settings]\r\nFullScreen=0\r\n");
+}
+
 TEST_F(StartupTest, ASettingsFileReadAsItIsSaysNothing) {
   m_root.Write("user/Cardgame.ini", "[Settings]\r\nLanguageCode=de\r\n");
   ASSERT_TRUE(SetUpProgramFolders());

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "kivlib/kivplane.h"
 #include "kivlib/kivprop.h"
+#include "kivlib/kivshell.h"
 #include "kivlib/kivscript.h"
 #include "roomtesting.h"
 #include "shell/tutorial.h"
@@ -116,6 +118,44 @@ TEST_F(TutorialTest, TheBarGrowsRowByRowAndTheLastRowIsNeverPerformed) {
   EXPECT_EQ(m_poRoom->GetTutorial(), nullptr);
   EXPECT_EQ(m_poRoom->shown.back(), 0);
   EXPECT_NE(m_poRoom->GetPicture(), TUTORIAL_TABLE_PICTURE);
+}
+
+// The pointers stand over the table's dialogs, which they may point into:
+// on a plane of their own, deaf to the mouse, that each showing of the
+// pointers puts on top again (a dialog the player clicks comes over it), but
+// under a modal box that is open.
+TEST_F(TutorialTest, ThePointersShowOverTheDialogsAndUnderAnOpenModalBox) {
+  Tutorial* tutorial = Start(kWalk);
+  ASSERT_NE(tutorial, nullptr);
+  // A dialog that opens after the lesson began.
+  auto* dialog = new kivPlane(false, KIVshell->pMainPlane, 100, 100);
+  dialog->Show();
+  kivPlane* plane = tutorial->GetPointerPlane();
+  ASSERT_NE(plane, nullptr);
+  EXPECT_EQ(tutorial->GetPointer(0)->GetPlane(), plane);
+  EXPECT_TRUE(plane->IsDisabled()) << "no mouse event goes to it";
+  kivList& planes = KIVshell->planes;
+  auto above = [&](kivPlane* a, kivPlane* b) { return planes.IndexOf(a) > planes.IndexOf(b); };
+  tutorial->GoToTopic(1);
+  EXPECT_TRUE(above(plane, dialog));
+  // The player's click brings the dialog to the top; the pointers come
+  // back over it when they are shown again.
+  planes.Delete(dialog);
+  planes.AddToEnd(dialog);
+  tutorial->ShowPointers();
+  EXPECT_EQ(planes.IndexOf(plane), planes.Size() - 1);
+  EXPECT_FALSE(tutorial->GetPointer(0)->IsHidden());
+  auto* modal = new kivPlane(true, KIVshell->pMainPlane, 50, 50);
+  modal->Show();
+  KIVshell->SetModalPlane(modal);
+  tutorial->ShowPointers();
+  EXPECT_EQ(planes.IndexOf(plane), planes.IndexOf(modal) - 1);
+  EXPECT_TRUE(above(plane, dialog));
+  KIVshell->SetModalPlane(nullptr);
+  delete modal;
+  tutorial->Exit();
+  EXPECT_EQ(planes.IndexOf(plane), -1) << "the plane goes with the tutorial";
+  delete dialog;
 }
 
 constexpr int32_t kFiveTopics[] = {1, 1, 4, 0, 0, 2, 2, 4, 0, 0, 3, 3, 4, 0, 0, 4, 4, 4, 0, 0,

@@ -8,11 +8,13 @@
 #include "Card/bridge/room/bridgegame.h"
 #include "Card/bridge/room/bridgeroom.h"
 #include "kivlib/kivbutton.h"
+#include "kivlib/kivevent.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/kivview.h"
 #include "kivlib/platform/osutil.h"
 #include "shell/allcomputermode.h"
 #include "shell/shell.h"
+#include "shell/tutorial.h"
 #include "shell/util.h"
 
 namespace {
@@ -54,6 +56,14 @@ void CurrentScores(int (&scores)[BRIDGE_NUM_SIDES]) {
     row = BRIDGE_ROW_GAME1 + currentGame - 1;
   }
   for (int side = 0; side < BRIDGE_NUM_SIDES; ++side) scores[side] = h.score[row][side];
+}
+
+bool IsLesson() { return bridgeRoom && bridgeRoom->IsTutorialActive(); }
+
+// The lesson's table as the step shows it, with its pointers back in place.
+void RefreshLessonTable() {
+  if (bridgeDisplay) bridgeDisplay->Refresh();
+  if (Tutorial* lesson = bridgeRoom ? bridgeRoom->GetTutorial() : nullptr) lesson->ShowPointers();
 }
 
 }  // namespace
@@ -145,10 +155,15 @@ void BridgeCallDialog::ButtonClicked(int id) {
   if (!bridgeState || !bridgeGame || id < 1 || id > NUM_CALLS) return;
   const int caller = bridgeState->GetCurrentPlayer();
   if (caller < 0 || !bridgeState->ValidCall(caller, id)) return;
-  if (bridgeRoom && bridgeRoom->IsTutorialActive()) {
-    // The lesson takes only the call it asks for.
-    if (!bridgeDisplay || !bridgeDisplay->IsTutorialMoveAllowed(caller, id)) {
-      if (bridgeDisplay) bridgeDisplay->ShowPlayError(2);
+  if (IsLesson()) {
+    // The lesson takes only the call it asks for, and none before it asks.
+    if (!bridgeDisplay || bridgeDisplay->GetTutorialStep() == 0) {
+      RefreshLessonTable();
+      return;
+    }
+    if (!bridgeDisplay->IsTutorialMoveAllowed(caller, id)) {
+      RefreshLessonTable();
+      bridgeDisplay->ShowPlayError(2);
       return;
     }
     bridgeRoom->GetTutorialStep();
@@ -158,6 +173,12 @@ void BridgeCallDialog::ButtonClicked(int id) {
   if (bridgeDisplay) bridgeDisplay->UpdateAuctions();
   bridgeGame->Chat(caller, 1);
   bridgeState->GetHandState().callAnnounced = 1;
+}
+
+void BridgeCallDialog::HandleEvent(kivEvent& event) {
+  const bool press = event.m_nType == EVT_MOUSE_DOWN || event.m_nType == EVT_MOUSE_UP;
+  kivDialogBox::HandleEvent(event);
+  if (press && IsLesson()) RefreshLessonTable();
 }
 
 // ---------------------------------------------------------------------------

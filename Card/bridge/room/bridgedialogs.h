@@ -89,7 +89,12 @@ class BridgeCallDialog : public kivDialogBox {
   BridgeCallDialog() : kivDialogBox(false, nullptr) {}
   void Init() override;
   void Update();
+  // In the lesson a call other than the one asked for, or any call before
+  // the lesson asks for one, is not taken.
   void ButtonClicked(int id) override;
+  // In the lesson every press and release on the box redraws the table and
+  // the lesson's pointers.
+  void HandleEvent(kivEvent& event) override;
 
   kivButton* GetCallButton(int call) const {
     return call >= 1 && call <= NUM_CALLS ? m_apButtons[call - 1] : nullptr;

@@ -215,6 +215,6 @@ Character* CrazyRoom::GetTurnCharacter() {
   return seat < 0 || seat > 3 ? nullptr : shell->GetCharacter(seat);
 }
 
-int CrazyRoom::GetHintValue(kivFeature* feature, int, int) {
+int CrazyRoom::GetHintValue(kivFeature* feature, int*, int) {
   return m_pDisplay ? m_pDisplay->GetHoverHelp(feature) : 0;
 }

@@ -50,7 +50,7 @@ class CrazyRoom : public CardGameRoom<ShellCrazyHooks, CrazyState, CrazyGame, Cr
   int GetCharacterX(int seat) override;
   int GetCharacterY(int seat) override;
   Character* GetTurnCharacter() override;
-  int GetHintValue(kivFeature* feature, int a, int b) override;
+  int GetHintValue(kivFeature* feature, int* secondId, int b) override;
 
   void NextStep();
   // Crazy Eights has no lesson: the turn cue is always the game's step.

@@ -1,8 +1,11 @@
 #include "Card/crazy/room/crazyshellhooks.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
+#include "Card/cardtutorial.h"
 #include "kivlib/kivscript.h"
 #include "shell/character.h"
 #include "shell/gamesettings.h"
@@ -89,4 +92,20 @@ void ShellCrazyHooks::SavePlayer(int seat) {
   stored.gamesWon = m_aSeatSettings[seat].gamesWon;
   WriteGameSettingsRecord(stored, block, CRAZY_SETTINGS_SIZE);
   player->Save();
+}
+
+void ShellCrazyHooks::LoadTutorialTopics(const char* titleSid, const CrazyTutorialTopic* topics, int count,
+                                         int width) {
+  if (!cardTutorialDialog || !topics) return;
+  CardTutorialRecord record{};
+  std::snprintf(record.titleKey, sizeof record.titleKey, "%s", titleSid ? titleSid : "");
+  count = std::clamp(count, 0, static_cast<int>(std::size(record.topics)));
+  for (int i = 0; i < count; ++i) {
+    CardTutorialTopic& topic = record.topics[i];
+    std::snprintf(topic.captionKey, sizeof topic.captionKey, "%s", topics[i].caption ? topics[i].caption : "");
+    std::snprintf(topic.textKey, sizeof topic.textKey, "%s", topics[i].text ? topics[i].text : "");
+    topic.width = width;
+    topic.height = -1;  // fitted to the text
+  }
+  cardTutorialDialog->LoadTopics(count, &record);
 }

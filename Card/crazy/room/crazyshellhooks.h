@@ -31,6 +31,8 @@ class ShellCrazyHooks : public CardShellHooks<CrazyGameHooks> {
   // Writes the seat's statistics back into its player's block and saves the
   // profile.
   void SavePlayer(int seat) override;
+  // The controller's topics, as the tutorial panel's record.
+  void LoadTutorialTopics(const char* titleSid, const CrazyTutorialTopic* topics, int count, int width) override;
 
  private:
   kivScript* m_poRoomScript;

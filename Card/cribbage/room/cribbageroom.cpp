@@ -113,6 +113,7 @@ void CribbageRoom::Init() {
   CardRoom::Init();
   MakeControllerParts(StartTurnScript(), *this);
   m_pState->Init();
+  m_pGame->LoadTutorialTopics();
   m_pAI->Init();
   m_pDisplay->Init();
   OpenGettingStartedDialog(false, true);

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "Card/cardtutorial.h"
 #include "kivlib/kivscript.h"
 #include "shell/character.h"
 #include "shell/gamesettings.h"
@@ -85,3 +86,4 @@ void ShellCribbageHooks::GiveReward(int seat, int32_t trigger) {
   if (Shell* shell = GetShell()) shell->GiveReward(seat, trigger);
 }
 
+void ShellCribbageHooks::LoadTutorialTopics() { LoadCardTutorialTopics(0, "SID_CRIBBAGE_CRIBBAGE", "SID_CRIBBAGE"); }

@@ -32,6 +32,7 @@ class ShellCribbageHooks : public CardShellHooks<CribbageGameHooks> {
   void SaveUser() override;
   void PlayWinAnimation(int seat) override;
   void GiveReward(int seat, int32_t trigger) override;
+  void LoadTutorialTopics() override;
 
  private:
   kivScript* m_poRoomScript;

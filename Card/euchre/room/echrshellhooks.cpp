@@ -1,6 +1,7 @@
 #include "Card/euchre/room/echrshellhooks.h"
 
 #include "Card/cardroomscript.h"
+#include "Card/cardtutorial.h"
 #include "Card/euchre/echrgame.h"
 #include "Card/euchre/room/echrroom.h"
 #include "Card/euchre/room/echrtable.h"
@@ -215,6 +216,8 @@ void ShellEuchreHooks::HideScoreBoard() {
 void ShellEuchreHooks::RefreshScoreDisplay() {
   if (EuchreTable* table = Table()) table->RefreshScore();
 }
+
+void ShellEuchreHooks::LoadTutorialTopics() { LoadCardTutorialTopics(0, "SID_EUCHRE_EUCHRE", "SID_EUCHRE"); }
 
 void ShellEuchreHooks::ShowStandings() {
   EuchreTable* table = Table();

@@ -58,6 +58,8 @@ class ShellEuchreHooks : public CardShellHooks<EuchreHooks> {
   void PlaceScoreBoard(int x, int y) override;
   void HideScoreBoard() override;
   void RefreshScoreDisplay() override;
+  // Each hand gives the tutorial panel Euchre's four topics again.
+  void LoadTutorialTopics() override;
   void ShowStandings() override;
   void OpenReviewDialog() override;
   void ResetReviewDialog() override;

@@ -136,6 +136,6 @@ int GoFishRoom::GetCharacterX(int seat) {
 
 int GoFishRoom::GetCharacterY(int seat) { return GetSeatY(seat) + 83; }
 
-int GoFishRoom::GetHintValue(kivFeature* feature, int, int) {
+int GoFishRoom::GetHintValue(kivFeature* feature, int*, int) {
   return m_pDisplay ? m_pDisplay->GetHintValue(feature) : 0;
 }

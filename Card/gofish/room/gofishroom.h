@@ -46,7 +46,7 @@ class GoFishRoom
   int GetSeatY(int seat) override;
   int GetCharacterX(int seat) override;
   int GetCharacterY(int seat) override;
-  int GetHintValue(kivFeature* feature, int a, int b) override;
+  int GetHintValue(kivFeature* feature, int* secondId, int b) override;
 
   void NextStep();
 

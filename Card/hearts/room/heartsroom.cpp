@@ -146,6 +146,7 @@ class HeartsRoomHooks : public HeartsGameHooks {
       CueTurn(0);
   }
   void PlayWinAnimation() override { m_rRoom.PlayWinAnimation(m_rRoom.GetScript(), 0, -1); }
+  void LoadTutorialTopics() override { m_rRoom.LoadLessonPanel(); }
   int GetGameSpeed(int kind) override {
     Shell* shell = TheShell();
     return shell ? shell->GetGameSpeed(kind) : 0;

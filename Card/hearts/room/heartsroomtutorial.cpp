@@ -12,7 +12,8 @@ constexpr const char* kTopicKeys[] = {"SID_TUTORIAL_OVERVIEW", "SID_TUTORIAL_TRI
                                       "SID_TUTORIAL_PLAYING", "SID_TUTORIAL_SCORING"};
 constexpr CardLessonSeat kSeats[] = {
     {1, HEARTS_TUTORIAL_WEST}, {2, HEARTS_TUTORIAL_TUTOR}, {3, HEARTS_TUTORIAL_EAST}};
-constexpr CardLesson kLesson = MakeCardLesson(GetHeartsTutorialTable, kTopicKeys, 2, kSeats, 0, nullptr, nullptr);
+constexpr CardLesson kLesson =
+    MakeCardLesson(GetHeartsTutorialTable, kTopicKeys, 2, kSeats, 0, "SID_HEARTS_HEARTS", "SID_HEARTS");
 
 }  // namespace
 

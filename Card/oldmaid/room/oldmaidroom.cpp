@@ -165,6 +165,6 @@ int OldMaidRoom::GetCharacterX(int seat) {
 
 int OldMaidRoom::GetCharacterY(int seat) { return GetSeatY(seat) + 81; }
 
-int OldMaidRoom::GetHintValue(kivFeature* feature, int, int) {
+int OldMaidRoom::GetHintValue(kivFeature* feature, int*, int) {
   return m_pDisplay ? m_pDisplay->GetCardHint(feature) : 0;
 }

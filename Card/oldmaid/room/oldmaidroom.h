@@ -54,7 +54,7 @@ class OldMaidRoom
   // Quiet while a loser turns into the troll.
   bool SuppressComments() override { return m_bSuppressComments; }
   void SetSuppressComments(bool on) { m_bSuppressComments = on; }
-  int GetHintValue(kivFeature* feature, int a, int b) override;
+  int GetHintValue(kivFeature* feature, int* secondId, int b) override;
 
   void NextStep();
 

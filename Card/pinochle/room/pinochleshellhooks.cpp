@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "Card/cardfaceindex.h"
 #include "Card/cardroomscript.h"
+#include "Card/cardtutorial.h"
 #include "Card/pinochle/pinochlegame.h"
 #include "Card/pinochle/room/pinochleroom.h"
 #include "Card/pinochle/room/pinochletable.h"
@@ -86,6 +88,8 @@ void ShellPinochleHooks::EnableSaveMenuItem(bool on) { m_rRoom.EnableSaveMenuIte
 
 // The last trick's review is offered by the menu and the table's button
 // together.
+void ShellPinochleHooks::LoadTutorialTopics() { LoadCardTutorialTopics(0, "SID_PINOCHLE_PINOCHLE", "SID_PINOCHLE"); }
+
 void ShellPinochleHooks::EnableMenuItem(int id, bool on) {
   m_rRoom.EnableMenuItem(id, on);
   if (id != PINOCHLE_REVIEW_MENU_ITEM) return;
@@ -169,7 +173,19 @@ void ShellPinochleHooks::SetBalloon(int seat, const std::string& text) {
   int x = 0, y = 0;
   switch (seated->position) {
     case 1: x = plaque->GetX() + 2; y = character->GetY() - height - 4; break;
-    case 2: x = plaque->GetX() - width - 6; y = plaque->GetY() + 8; break;
+    case 2:
+      if (game->IsTwoHand()) {
+        // North's melds lie in columns left of the plaque: the balloon
+        // stands right of the fan of a full hand instead, on the plaque's
+        // row.
+        const int n = game->GetHandSize();
+        x = std::max(game->GetHandCardSpot(2, 0, n, false, true).x, game->GetHandCardSpot(2, n - 1, n, false, true).x) +
+            cardface::CARD_WIDTH + 8;
+      } else {
+        x = plaque->GetX() - width - 6;
+      }
+      y = plaque->GetY() + 8;
+      break;
     case 3: x = plaque->GetX() + plaque->GetWidth() - width - 2; y = character->GetY() - height - 4; break;
     default:
       if (beside + width <= 800) {

@@ -54,6 +54,7 @@ class ShellPinochleHooks : public CardShellHooks<PinochleHooks> {
   void ShowTrumpDialog(const char* promptSid) override;
   void CloseTrumpDialog() override;
   void ShowMeldBox(bool shown) override;
+  void LoadTutorialTopics() override;
 
  private:
   RoomPinochle& m_rRoom;

@@ -43,6 +43,9 @@ constexpr int BID_POINTS[2][2] = {{108, 21}, {108, 61}};
 
 PinochleGame* Game() { return roomPinochle ? roomPinochle->GetGame() : nullptr; }
 
+// How far a card chosen for a meld stands out of its hand.
+constexpr int MELD_RAISE = 13;
+
 kivView* MakeView(int32_t view, int x, int y, int priority) {
   auto* v = new kivView;
   v->SetViewAndInit(view, x, y, priority, -1);
@@ -148,6 +151,15 @@ void PinochleCardDisplay::ShowSelection(bool on, int cel, int priority) {
 // ---------------------------------------------------------------------------
 // The table.
 
+PinochleSpot PinochleTable::GetShownPlace(const PinochleCard& card) {
+  PinochleSpot at{card.x, card.y};
+  const PinochlePlayer* owner = card.owner;
+  if (!card.highlighted || !owner || !owner->hand || owner->hand->IndexOf(&card) < 0) return at;
+  static constexpr PinochleSpot kToward[4] = {{0, -MELD_RAISE}, {MELD_RAISE, 0}, {0, MELD_RAISE}, {-MELD_RAISE, 0}};
+  const PinochleSpot step = kToward[std::clamp(static_cast<int>(owner->position), 0, 3)];
+  return {at.x + step.x, at.y + step.y};
+}
+
 PinochleTable::PinochleTable() {
   for (int i = 0; i < PINOCHLE_MAX_CARDS; ++i) m_apCards[i] = new PinochleCardDisplay(i);
   m_poTrump = MakeView(PINOCHLE_TRUMP_VIEW, 739, 4, 2);
@@ -234,15 +246,16 @@ void PinochleTable::SyncCards(PinochleGame& game) {
     picture->SetFaceDown(faceDown);
     picture->SetDesign(card->turn);
     picture->SetPriority(card->priority + CARD_PRIORITY_BASE);
-    const bool atPlace = picture->GetX() == card->x && picture->GetY() == card->y;
+    const PinochleSpot place = GetShownPlace(*card);
+    const bool atPlace = picture->GetX() == place.x && picture->GetY() == place.y;
     if (card->moving && !picture->GetMotion() && !atPlace && !wasHidden) {
       // A flight: from where the picture lies now to the card's place, at
       // the game's card speed; its end is seen by the next Sync.
-      cardtable::MoveCard(picture, {card->x, card->y}, std::max(1, speed), nullptr);
+      cardtable::MoveCard(picture, {place.x, place.y}, std::max(1, speed), nullptr);
     } else if (!picture->GetMotion() && !atPlace) {
-      picture->MoveTo(card->x, card->y);
+      picture->MoveTo(place.x, place.y);
     }
-    if (card->moving && !picture->GetMotion() && picture->GetX() == card->x && picture->GetY() == card->y) {
+    if (card->moving && !picture->GetMotion() && picture->GetX() == place.x && picture->GetY() == place.y) {
       card->moving = false;
       arrived = true;
     }
@@ -260,7 +273,12 @@ void PinochleTable::SyncScoreBoard(PinochleGame& game) {
   const bool shown = game.scoreBoardShown;
   ShowOrHide(m_poScore, shown);
   for (int team = 0; team < 2; ++team) {
-    SetText(m_apNames[team], game.teamNames[team]);
+    const std::string* names = game.teamNames[team];
+    if (names[0] != m_aShownNames[team][0] || names[1] != m_aShownNames[team][1]) {
+      m_aShownNames[team][0] = names[0];
+      m_aShownNames[team][1] = names[1];
+      if (Shell* shell = GetShell()) shell->FormatPartnerNames(names[0].c_str(), names[1].c_str(), m_apNames[team]);
+    }
     SetText(m_apTotals[team], game.teamTotals[team]);
     ShowOrHide(m_apNames[team], shown);
     ShowOrHide(m_apTotals[team], shown);

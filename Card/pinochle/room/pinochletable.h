@@ -6,7 +6,10 @@
 // play areas. The person's mouse on a card goes to the game's card input.
 #pragma once
 
+#include <string>
+
 #include "Card/carddisplay.h"
+#include "Card/pinochle/pinochlegame.h"
 #include "kivlib/kivobject.h"
 
 class PinHumanBiddingDialog;
@@ -68,6 +71,10 @@ class PinochleTable : public kivObject {
   // longer moving and the room script is cued.
   void Sync();
   void StopMotions();
+  // Where a card's picture stands: at the card's place, or, chosen for a
+  // meld (or shown as part of one) in its owner's hand, raised out of the
+  // hand toward the middle of the table, as the meld box's words say.
+  static PinochleSpot GetShownPlace(const PinochleCard& card);
   // After new card fronts or backs.
   void RefreshCards();
   void ShowButton(int id, bool show);
@@ -112,6 +119,8 @@ class PinochleTable : public kivObject {
   kivView* m_poCaption = nullptr;
   kivView* m_poScore = nullptr;
   kivText* m_apNames[2] = {};
+  // The partners' names the labels were last given.
+  std::string m_aShownNames[2][2];
   kivText* m_apTotals[2] = {};
   kivRect* m_poNameFrame = nullptr;
   kivRect* m_poTotalFrame = nullptr;

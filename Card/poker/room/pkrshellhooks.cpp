@@ -1,5 +1,6 @@
 #include "Card/poker/room/pkrshellhooks.h"
 
+#include "Card/cardtutorial.h"
 #include "Card/poker/room/pkrroominterface.h"
 
 #include "kivlib/kivfont.h"
@@ -153,3 +154,5 @@ void ShellPokerHooks::CueScript(kivScript* cue) {
 PokerLabel* ShellPokerHooks::MakeLabel() { return new ShellPokerLabel; }
 
 PokerPicture* ShellPokerHooks::MakePicture() { return new ShellPokerPicture; }
+
+void ShellPokerHooks::LoadTutorialTopics() { LoadCardTutorialTopics(0, "SID_POKER_POKER", "SID_POKER"); }

@@ -21,4 +21,5 @@ class ShellPokerHooks : public CardShellHooks<PokerTableHooks> {
   void CueScript(kivScript* cue) override;
   PokerLabel* MakeLabel() override;
   PokerPicture* MakePicture() override;
+  void LoadTutorialTopics() override;
 };

@@ -402,13 +402,50 @@ void AddGridRule(kivDialogBox& dialog, int x, int y, int width, int height) {
   dialog.AddRect(nullptr, -1, width, height, x + 1, y + 1, 1, 230, 230, 220, 230, 230, 220);
 }
 
-// How many rows of the sheet a result line takes: one per so many
-// characters (fewer fit the heading of a Ramsch), or as many as its words
-// really wrap onto, whichever is more.
-int RowsOf(kivText* line, const std::string& text, int perRow) {
-  const int estimate = static_cast<int>(text.size()) / perRow + 1;
+// The rows a result line is given: a fixed number, or one per so many
+// characters of its text.
+struct LineRows {
+  int fixed = 0;
+  int perRow = 55;
+};
+
+// The rows of each of the hand's result lines, by what the line tells: a
+// Ramsch's heading and its seats' lines by their length, its loser and its
+// reckoning two rows and one; else the contract's line by its length, a
+// concession one row, the points taken two rows and what Schneider they
+// came to one, the game's value by its length, the bid one row and the
+// hand's score by its length.
+std::vector<LineRows> ResultRows(const SkatState& s, size_t count) {
+  std::vector<LineRows> rows;
+  if (s.GetContract() == SKATCT_RAMSCH) {
+    rows.assign(1 + SKAT_NUM_PLAYERS, LineRows{0, 45});
+    rows.push_back({2});
+    rows.push_back({1});
+    return rows;
+  }
+  const bool ramschGrand = s.GetContract() == SKATCT_GRAND && s.GetRamschStage() == RAMSCH_GS_PLAYING;
+  const bool resigned = s.HasDeclarerResigned();
+  rows.push_back({0, ramschGrand ? 40 : 55});
+  if (s.HaveDefendersConceded() || resigned) rows.push_back({1});
+  if (!resigned) {
+    // The optional line after the points taken is there when the lines
+    // outnumber the others.
+    const size_t others = rows.size() + 3 + (ramschGrand ? 0 : 1);
+    rows.push_back({2});
+    if (count > others) rows.push_back({1});
+    rows.push_back({0, 55});
+    if (!ramschGrand) rows.push_back({1});
+  }
+  rows.push_back({0, 55});
+  return rows;
+}
+
+// How many rows of the sheet a result line takes: its rule's, or as many as
+// its words really wrap onto when that is more, so that no line is cut.
+int RowsOf(kivText* line, const std::string& text, const LineRows& rule) {
+  const int given = rule.fixed > 0 ? rule.fixed : static_cast<int>(text.size()) / rule.perRow + 1;
   const int wrapped = (line->GetWrappedHeight() + SkatScoreDialog::LINE_HEIGHT - 1) / SkatScoreDialog::LINE_HEIGHT;
-  return std::max(estimate, wrapped);
+  return std::max(given, wrapped);
 }
 
 }  // namespace
@@ -479,22 +516,24 @@ void SkatScoreDialog::Open() {
   }
   m_poTitle->SetText(title.c_str());
 
-  // The result lines one below the other, each as many rows as it needs:
-  // a Ramsch hand's heading and players' lines fit fewer characters a row.
-  const bool ramschGrand = s->GetContract() == SKATCT_GRAND && s->GetRamschStage() == RAMSCH_GS_PLAYING;
+  // The result lines one below the other, each given its rows; a line with
+  // nothing to tell takes none.
+  const std::vector<LineRows> rules = ResultRows(*s, lines.size());
   int y = FIRST_LINE_Y;
   for (int i = 0; i < LINES; ++i) {
     kivText* line = m_apLines[i];
-    const std::string text = i < static_cast<int>(lines.size()) ? lines[static_cast<size_t>(i)] : "";
+    const size_t at = static_cast<size_t>(i);
+    const std::string text = at < lines.size() ? lines[at] : "";
     line->SetText(text.c_str());
-    int perRow = 55;
-    if (ramsch ? i < 1 + SKAT_NUM_PLAYERS : i == 0 && ramschGrand) perRow = ramsch ? 45 : 40;
-    const int rows = text.empty() ? 1 : RowsOf(line, text, perRow);
     line->MoveTo(25, y);
+    if (text.empty()) {
+      line->Hide();
+      continue;
+    }
+    const int rows = RowsOf(line, text, at < rules.size() ? rules[at] : LineRows{});
     line->SetHeight(LINE_HEIGHT * rows);
     y += LINE_HEIGHT * rows;
-    if (text.empty()) line->Hide();
-    else line->Show();
+    line->Show();
   }
   ASSERT(lines.size() <= static_cast<size_t>(LINES));
 

@@ -326,6 +326,15 @@ void SkatPlayerDisplay::UpdateBidText(bool force) {
     else if ((s.GetBid() >= SKAT_LOWEST_BID && stage <= SKAT_GS_NO_BIDS_YET && m_nSeat == s.GetBidOpponent()) ||
              (stage >= SKAT_GS_PICKUP_SKAT && m_nSeat == s.GetDeclarer()))
       bid = Filled("SID_SKAT_BID_FORMAT", s.GetBid());
+    // The seat to speak keeps the bid it said or held last while it thinks
+    // (the person while the bid dialog waits), until it speaks again.
+    const bool auction = stage >= SKAT_GS_AUCTION_FM && stage <= SKAT_GS_NO_BIDS_YET;
+    if (!auction || s.GetBid() < SKAT_LOWEST_BID || s.HasPassed(m_nSeat))
+      m_sSaid.clear();
+    else if (!bid.empty())
+      m_sSaid = bid;
+    else if (m_nSeat == s.GetCurrentPlayer())
+      bid = m_sSaid;
   } else if (stage == SKAT_GS_PLAYING || stage == SKAT_GS_SCORING || ramsch == RAMSCH_GS_EXCHANGE_SKAT) {
     const int contract = s.GetContract();
     if (contract == SKATCT_RAMSCH) {
@@ -403,6 +412,12 @@ void SkatPlayerDisplay::UpdatePlaque() {
   plaque->RemoveAllTags();
   const int stage = s.GetGameStage();
   const bool auction = stage >= SKAT_GS_AUCTION_FM && stage <= SKAT_GS_NO_BIDS_YET;
+  // The auction tags every seat with its part, the dealer's included; from
+  // then on the turn marker tells who dealt.
+  if (auction)
+    skatDisplay->Room().HideTurnMarker();
+  else if (SeatCharacter(s.GetDealer()))
+    skatDisplay->Room().ShowTurnMarker(s.GetDealer());
   if (auction) {
     if (m_nSeat == s.GetDealer()) plaque->AddTag(SKAT_TAG_DEALER);
     else if (m_nSeat == s.GetForehand()) plaque->AddTag(SKAT_TAG_FOREHAND);
@@ -553,7 +568,8 @@ void SkatScoreDisplay::Init() {
     m_apScores[row] = main->AddText(nullptr, -1, "", TEXT_FONT, 34, 14, X + 99, y, 10, JUSTIFY_RIGHT, -1);
     m_apPoints[row] = main->AddText(nullptr, -1, "", TEXT_FONT, 34, 14, X + 136, y, 10, JUSTIFY_RIGHT, -1);
   }
-  m_poHand = main->AddText(nullptr, -1, "", TEXT_FONT, 162, 14, X + 8, Y + 81, 10, JUSTIFY_LEFT, -1);
+  // Centred under the rows, clear of the panel's frame.
+  m_poHand = main->AddText(nullptr, -1, "", TEXT_FONT, 162, 14, X + 8, Y + 81, 10, JUSTIFY_CENTER, -1);
   // Each heading stands right-aligned over its column of numbers, so that
   // "Score:" ends before "Pts:" begins.
   m_poPointsHeader = main->AddText(nullptr, -1, GetString("SID_SKAT_POINTSTAKEN_COLON"), TEXT_FONT, 34, 14, X + 136,
@@ -1068,6 +1084,7 @@ void SkatDisplay::Reset() {
     card->SetAlpha(255);
   }
   if (Shell* shell = GetShell()) shell->InterruptSpeech();
+  m_rGame.ClearPendingSteps();
   HideBidDialog();
   ClosePickupSkatDialog();
   CloseContractDialog();

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "Card/carddisplay.h"
 #include "Card/skat/skatstate.h"
@@ -105,6 +106,8 @@ class SkatPlayerDisplay : public kivObject {
   kivText* m_poBidText = nullptr;
   kivText* m_poHandText = nullptr;
   kivView* m_poIcon = nullptr;
+  // The bid line this seat showed last in the auction.
+  std::string m_sSaid;
 };
 
 // The two slots the declarer lays the skat into, with their OK button. The

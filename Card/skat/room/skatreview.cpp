@@ -1,5 +1,6 @@
 #include "Card/skat/room/skatreview.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 
@@ -50,8 +51,11 @@ void ShowAt(kivFeature* feature, kivPoint at) {
 // ---------------------------------------------------------------------------
 // One seat of the review.
 
-// A conceded hand shows no trick; else each trick card has its card points.
-void SkatReviewTricksPlayer::UpdateExtras(bool, int t, bool) {
+// A conceded hand shows no trick; else each trick card has its card points:
+// beside the card in the whole hand's review, under the seat's name in the
+// last trick's, where the three cards lie over each other and a plate on a
+// card would hide another's corner.
+void SkatReviewTricksPlayer::UpdateExtras(bool lastTrickOnly, int t, bool) {
   const SkatState* s = State();
   CardReviewCardDisplay* card = GetTrickCard();
   if (!IsSkatSeat(m_nSeat)) {
@@ -61,10 +65,15 @@ void SkatReviewTricksPlayer::UpdateExtras(bool, int t, bool) {
     return;
   }
   if (s && s->GetConceder() >= 0) card->Hide();
-  if (t < 1 || !card->IsShown())
+  const int points = SkatState::GetCardPoints(GetRank(card->GetCard()));
+  if (t < 1 || !card->IsShown()) {
     HidePoints();
-  else
-    ShowTrickCardPoints(SkatState::GetCardPoints(GetRank(card->GetCard())));
+  } else if (lastTrickOnly) {
+    kivView* name = GetNamePlate();
+    ShowPoints(points, {name->GetX() + (name->GetWidth() - PLATE_WIDTH) / 2, name->GetY() + name->GetHeight() + 2});
+  } else {
+    ShowTrickCardPoints(points);
+  }
 }
 
 // ---------------------------------------------------------------------------
@@ -107,7 +116,22 @@ void SkatReviewTricksDialog::ButtonClicked(int id) {
   CardReviewDialog::ButtonClicked(id);
 }
 
+void SkatReviewTricksDialog::HandCardClicked(CardReviewCardDisplay* display) {
+  const SkatState* s = State();
+  if (s && s->GetConceder() >= 0) return;
+  CardReviewDialog::HandCardClicked(display);
+}
+
+const char* SkatReviewTricksDialog::GetPlayerName(int seat) const {
+  return IsSkatSeat(seat) ? CardReviewDialog::GetPlayerName(seat) : nullptr;
+}
+
 int SkatReviewTricksDialog::GetTrickInPlay() const { return State()->GetTrickNumber(); }
+
+int SkatReviewTricksDialog::GetLastReviewTrick() const {
+  const SkatState* s = State();
+  return s ? std::clamp(s->GetTrickNumber() - 1, 1, SKAT_HAND_SIZE) : 1;
+}
 
 CardCode SkatReviewTricksDialog::Played(const SkatState& s, int t, int seat) {
   if (t < 1 || t > SKAT_HAND_SIZE || !IsSkatSeat(seat)) return EMPTY_CARD;
@@ -148,10 +172,15 @@ int SkatReviewTricksDialog::DescribeTrick(int t, std::string& text) {
   };
   text = line("SID_SKAT_LEADER_FORMAT", leader) + "\n" + line("SID_SKAT_WINNER_FORMAT", winner) + "\n" +
          FillTextFields(GetString("SID_SKAT_TRICKVALUE_FORMAT"), {std::to_string(points).c_str()});
+  // A line more for each Kontra or Re said in the trick.
+  auto add = [&](const char* key, int seat) {
+    text += '\n';
+    text += line(key, seat);
+  };
   const int declarer = s.GetDeclarer();
   for (int seat = 0; seat < SKAT_NUM_PLAYERS; ++seat)
-    if (seat != declarer && s.GetKontraTrick(seat) == t) text += "\n" + line("SID_SKAT_KONTRASAID_FORMAT", seat);
-  if (IsSkatSeat(declarer) && s.GetKontraTrick(declarer) == t) text += "\n" + line("SID_SKAT_RESAID_FORMAT", declarer);
+    if (seat != declarer && s.GetKontraTrick(seat) == t) add("SID_SKAT_KONTRASAID_FORMAT", seat);
+  if (IsSkatSeat(declarer) && s.GetKontraTrick(declarer) == t) add("SID_SKAT_RESAID_FORMAT", declarer);
   return winner;
 }
 

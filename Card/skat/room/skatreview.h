@@ -37,8 +37,9 @@ class SkatReviewTricksDialog : public CardReviewDialog {
   SkatReviewTricksDialog();
   ~SkatReviewTricksDialog() override;
   int GetTablePosition(int seat) const override;
-  // A conceded hand has no trick to step to.
+  // A conceded hand has no trick to step to, by the buttons or by a card.
   void ButtonClicked(int id) override;
+  void HandCardClicked(CardReviewCardDisplay* display) override;
 
   SkatShowOriginalSkatButton* GetOriginalSkatButton() const { return m_poOriginalSkat; }
   kivText* GetBidText() const { return m_poBidText; }
@@ -54,7 +55,12 @@ class SkatReviewTricksDialog : public CardReviewDialog {
   CardCode GetTrickCard(int t, int seat) const override;
   int DescribeTrick(int t, std::string& text) override;
   int GetTrickOfCard(CardCode card, bool reportMissing) const override;
+  // Nobody sits North.
+  const char* GetPlayerName(int seat) const override;
   int GetHand(int seat, int t, CardCode* cards) const override;
+  // The last trick taken: a null lost early or a broken Schwarz ends the
+  // hand before its tenth.
+  int GetLastReviewTrick() const override;
   // Plays the hand again from trick t (from the auction when the person
   // asks to bid again) in replay mode, the score box put away.
   void ReplayFrom(int t) override;

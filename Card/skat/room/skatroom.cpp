@@ -223,7 +223,9 @@ void SkatRoom::CloseScoreDialog() {
 }
 
 void SkatRoom::StartReplay(int t, bool fromAuction) {
-  if (!m_pGame || !m_pState || IsShowingStandings() || t < 1 || t > SKAT_HAND_SIZE) return;
+  // Only a trick the hand reached has its snapshot from this hand.
+  const int last = std::clamp(m_pState ? m_pState->GetTrickNumber() - 1 : 0, 1, SKAT_HAND_SIZE);
+  if (!m_pGame || !m_pState || IsShowingStandings() || t < 1 || t > last) return;
   StopRoomScript(this, false);
   m_eDialog = SkatDialog::None;
   if (m_pDisplay) m_pDisplay->HideScoreDialogs();
@@ -243,6 +245,15 @@ void SkatRoom::EndReplay() {
   m_pGame->EndReplay();
 }
 
+void SkatRoom::ConfirmEndReplay() {
+  if (!m_pGame || !IsShowingStandings()) return;
+  if (ShowMessageBox(GetString("SID_CARD_CONFIRMENDREPLAY"), GetString("SID_CARD_REPLAYHAND"), host::MBS_OKCANCEL) !=
+      host::IDR_OK)
+    return;
+  if (m_pDisplay) m_pDisplay->Reset();
+  EndReplay();
+}
+
 void SkatRoom::SetDialogAnswer(std::function<void(SkatRoom&, SkatDialog)> answer) { DialogAnswer() = std::move(answer); }
 
 void SkatRoom::ButtonClicked(int id) {
@@ -260,7 +271,7 @@ void SkatRoom::ButtonClicked(int id) {
   else if (id == BUTTON_REVIEW && m_pState->GetGameStage() >= SKAT_GS_PLAYING)
     m_pGame->ReviewLastTrick();
   else if (id == SKAT_BUTTON_REPLAY) {
-    EndReplay();
+    ConfirmEndReplay();
     return;
   }
   if (m_pDisplay && !IsBusy()) m_pDisplay->Refresh(false);
@@ -270,7 +281,7 @@ void SkatRoom::MenuCommand(int commandId, int menuId) {
   auto review = [this] {
     if (m_pGame) m_pGame->ReviewLastTrick();
   };
-  if (RunTrickMenuCommand(commandId, review, [this] { EndReplay(); })) return;
+  if (RunTrickMenuCommand(commandId, review, [this] { ConfirmEndReplay(); })) return;
   Room::MenuCommand(commandId, menuId);
 }
 

@@ -81,6 +81,9 @@ class SkatRoom : public CardGameRoom<ShellSkatHooks, SkatState, SkatGame, SkatAI
   // in replay mode, and the real hand back with its score dialog.
   void StartReplay(int t, bool fromAuction);
   void EndReplay();
+  // The table's End Replay (its button and the menu): the person is asked
+  // first; OK resets the table and brings the real hand back.
+  void ConfirmEndReplay();
   // Answers the person's dialogs in tests instead of the table's dialogs.
   static void SetDialogAnswer(std::function<void(SkatRoom&, SkatDialog)> answer);
 

@@ -380,8 +380,9 @@ void WarDisplay::ShowGameOver() {
   box.DoModal(GetString("SID_GENERIC_GAMEOVER"), text, host::MBS_OK, -1);
 }
 
-int WarDisplay::GetHelpId(kivFeature* feature) {
+int WarDisplay::GetHelpId(kivFeature* feature, int* secondId) {
   const WarState& state = m_rGame.State();
+  if (secondId) *secondId = 0;
   if (!feature) return 0;
   const int toPlay = state.GetPlayerToPlay();
   if (!m_rGame.GameHooks().IsPlayerHuman(toPlay)) return 0;
@@ -394,8 +395,12 @@ int WarDisplay::GetHelpId(kivFeature* feature) {
     if (player->GetPile() == feature) return own ? WAR_HELP_OWN_PILE : WAR_HELP_OTHER_PILE;
     for (int k = 0; k < StockDisplay::MAX_STACK; ++k)
       if (player->GetPile()->GetCardDisplay(k) == feature) return own ? WAR_HELP_OWN_PILE : WAR_HELP_OTHER_PILE;
-    for (int u = 0; u < WAR_UNITS; ++u)
-      if (player->GetUnit(u) == feature) return own ? WAR_HELP_OWN_UNIT : WAR_HELP_OTHER_UNIT;
+    for (int u = 0; u < WAR_UNITS; ++u) {
+      if (player->GetUnit(u) != feature) continue;
+      if (secondId && state.live.seats[seat].unitDestroyed[u])
+        *secondId = own ? WAR_HELP_OWN_UNIT_DESTROYED : WAR_HELP_OTHER_UNIT_DESTROYED;
+      return own ? WAR_HELP_OWN_UNIT : WAR_HELP_OTHER_UNIT;
+    }
   }
   return 0;
 }

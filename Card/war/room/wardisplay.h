@@ -44,7 +44,9 @@ constexpr int WAR_HELP_OWN_CARD = 1000509;
 constexpr int WAR_HELP_OWN_PILE = 1000351;
 constexpr int WAR_HELP_OTHER_PILE = 1000352;
 constexpr int WAR_HELP_OWN_UNIT = 1000356;
+constexpr int WAR_HELP_OWN_UNIT_DESTROYED = 1000357;
 constexpr int WAR_HELP_OTHER_UNIT = 1000358;
+constexpr int WAR_HELP_OTHER_UNIT_DESTROYED = 1000359;
 
 // Where things stand on the table.
 int WarGetTableX(int column);
@@ -145,7 +147,9 @@ class WarDisplay : public CardTableDisplay<WarTable, WarGame, WarRoom> {
   // war's destroying one on the unit, else a near miss at random.
   void ChooseExplosion(int loser, int targetUnit, bool war, int32_t& view, int& x, int& y);
   void FlyHelicopter(int loser, int destroyed, bool replaceUnit, kivScript* script);
-  int GetHelpId(kivFeature* feature);
+  // The help id of the feature under the pointer; a destroyed unit's second
+  // id goes to secondId (when given), which is 0 for everything else.
+  int GetHelpId(kivFeature* feature, int* secondId = nullptr);
 
   WarPlayerDisplay* GetPlayer(int seat) const { return seat == 0 || seat == 1 ? m_apPlayers[seat] : nullptr; }
   kivActor* GetExplosion() const { return m_poExplosion; }

@@ -151,4 +151,6 @@ int WarRoom::GetSeatX(int seat) { return seat == WAR_SOUTH || seat == WAR_NORTH 
 
 int WarRoom::GetSeatY(int seat) { return seat == WAR_SOUTH ? 439 : seat == WAR_NORTH ? 12 : 0; }
 
-int WarRoom::GetHintValue(kivFeature* feature, int, int) { return m_pDisplay ? m_pDisplay->GetHelpId(feature) : 0; }
+int WarRoom::GetHintValue(kivFeature* feature, int* secondId, int) {
+  return m_pDisplay ? m_pDisplay->GetHelpId(feature, secondId) : 0;
+}

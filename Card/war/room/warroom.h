@@ -52,7 +52,7 @@ class WarRoom : public CardRecordRoom<WarStateData, ShellWarHooks, WarState, War
   int GetSeatY(int seat) override;
   int GetCharacterX(int seat) override { return GetSeatX(seat) - 24; }
   int GetCharacterY(int seat) override { return GetSeatY(seat) + 88; }
-  int GetHintValue(kivFeature* feature, int a, int b) override;
+  int GetHintValue(kivFeature* feature, int* secondId, int b) override;
 
  protected:
   // The snapshot, the state at the start of the controller's last step.

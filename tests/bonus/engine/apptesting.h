@@ -72,6 +72,8 @@ inline void ResetHeadlessBackend(host::HeadlessBackend& backend) {
   backend.SetWindowCreationFails(false);
   backend.SetFullScreenRefused(false);
   backend.SetMilliseconds(1000);
+  backend.SetFileWriteLimit(-1);
+  backend.SetFileCreateError(0);
 }
 
 // A fresh headless backend state and an application created on it.

@@ -7,11 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "bonus/engine/dictionary.h"
 #include "bonus/engine/htmllog.h"
 #include "bonus/ui/dialoghost.h"
 #include "bonus/ui/promptdialog.h"
@@ -322,29 +324,115 @@ TEST_F(GameApplicationTest, AStartThatFailsBeforeReadingTheProfileLeavesItAlone)
 
 // A profile that cannot be read is set aside, not lost, and the player is
 // told where it waits; the start goes on as a first start. No profile at
-// all is a first start that says nothing.
+// all is a first start that says nothing. A file of the profile's size
+// holding random bytes is damaged too (101 players, money below nothing),
+// and so is a folder in the file's place, which the alert calls a folder.
 TEST_F(GameApplicationTest, ADamagedProfileIsSetAsideAndTheStartSaysWhere) {
   const std::string damaged = "The players' profile was damaged";
-  const std::string junk(5000, '\x5a');
-  for (bool present : {false, true}) {
-    SCOPED_TRACE(present);
+  const std::string folder = "A folder stood where the players' profile belongs";
+  std::string random(ProfileBlock::kSize, '\0');
+  uint32_t seed = 12345;
+  for (char& c : random) c = static_cast<char>((seed = seed * 1103515245u + 12345u) >> 23);
+  const struct {
+    const char* what;
+    std::string bytes;
+    const std::string* alert;
+  } cases[] = {{"none", "", nullptr},
+               {"cut", std::string(5000, '\x5a'), &damaged},
+               {"random bytes", random, &damaged},
+               {"a folder", "", &folder}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(folders.user / "PROFILES");
     ASSERT_TRUE(host::MakeFolder(folders.user / "PROFILES"));
-    if (present) folders.user.Write("PROFILES/00050000.bin", junk);
+    if (!c.bytes.empty()) folders.user.Write("PROFILES/00050000.bin", c.bytes);
+    if (c.alert == &folder) folders.user.Write("PROFILES/00050000.bin/inside", "kept");
     backend.ClearRecords();
     ASSERT_TRUE(Start());
     int said = 0;
     for (const auto& box : backend.ShownBoxes())
-      if (box.text.rfind(damaged, 0) == 0) {
+      if (c.alert && box.text.rfind(*c.alert, 0) == 0) {
         ++said;
         EXPECT_NE(box.text.find("PROFILES/00050000.bad"), std::string::npos) << box.text;
       }
-    EXPECT_EQ(said, present ? 1 : 0);
-    if (present) {
-      EXPECT_EQ(folders.user.Read("PROFILES/00050000.bad"), junk);
+    EXPECT_EQ(said, c.alert ? 1 : 0);
+    if (!c.bytes.empty()) {
+      EXPECT_EQ(folders.user.Read("PROFILES/00050000.bad"), c.bytes);
     }
+    if (c.alert == &folder) {
+      EXPECT_EQ(folders.user.Read("PROFILES/00050000.bad/inside"), "kept");
+    }
+    EXPECT_EQ(app->GetContext()->GetProfile()->GetCount(), 0);
     EXPECT_EQ(Top(), "enter_your_name.cfg") << "no player yet: the name entry";
     app.reset();
   }
+}
+
+// The quit alert promises that the progress is kept: when the profile
+// cannot be written it says so instead, and why (no room, a read-only
+// folder), and the old file stays whole; the log counts it as an error.
+// Quitting from that alert says nothing more; once the profile is written
+// again the usual alert comes back.
+TEST_F(GameApplicationTest, TheQuitAlertSaysWhenTheProgressCannotBeSaved) {
+  ASSERT_TRUE(Start());
+  ToTheTable();
+  Player().money = 321;
+  ASSERT_TRUE(app->GetContext()->SaveProfile());
+  const std::string before = ProfileBytes();
+  Player().money = 654;
+  const struct {
+    int64_t limit;
+    int createError;
+    const char* text;
+  } cases[] = {{1000, 0, "prompt_quitunsaved_noroom"}, {-1, EROFS, "prompt_quitunsaved_readonly"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    backend.SetFileWriteLimit(c.limit);
+    backend.SetFileCreateError(c.createError);
+    EXPECT_FALSE(app->OnClose());
+    EXPECT_EQ(Top(), "quit_unsaved_alert.cfg");
+    const CString* expected = app->GetContext()->GetDictionary()->Find(CString(c.text));
+    ASSERT_NE(expected, nullptr);
+    CControl* label = app->GetTop()->FindControl("lblText");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(std::string(label->GetCaption().GetText()), std::string(expected->GetText()) + "\n");
+    ClickControl("btnCancel");
+    Frame();
+    EXPECT_FALSE(app->IsExitAlertOpen());
+    EXPECT_EQ(ProfileBytes(), before);
+  }
+  const int errors = app->GetContext()->GetLog()->GetErrorCount();
+  EXPECT_GE(errors, 2);
+  backend.ClearRecords();
+  EXPECT_FALSE(app->OnClose());
+  ClickControl("btnOK");
+  Frame();
+  EXPECT_TRUE(app->IsQuitting());
+  app->OnExit();
+  EXPECT_TRUE(backend.ShownBoxes().empty());
+  EXPECT_EQ(ProfileBytes(), before);
+  EXPECT_GT(app->GetContext()->GetLog()->GetErrorCount(), errors);
+
+  backend.SetFileCreateError(0);
+  backend.SetFileWriteLimit(-1);
+  ASSERT_TRUE(Start());
+  EXPECT_FALSE(app->OnClose());
+  EXPECT_EQ(Top(), "quit_alert.cfg");
+}
+
+// An end the quit alert did not warn of (the window closed at once, a
+// player chosen in the player selection) says itself that the profile
+// could not be written, and why.
+TEST_F(GameApplicationTest, AnEndThatCannotWriteTheProfileSaysSo) {
+  ASSERT_TRUE(Start());
+  ToTheTable();
+  backend.ClearRecords();
+  backend.SetFileWriteLimit(0);
+  app->OnExit();
+  backend.SetFileWriteLimit(-1);
+  ASSERT_EQ(backend.ShownBoxes().size(), 1u);
+  EXPECT_EQ(backend.ShownBoxes()[0].text, CGameContext::ProfileNotSavedText(host::WriteFailure::NO_ROOM));
+  EXPECT_NE(backend.ShownBoxes()[0].text.find("no room left on the disk"), std::string::npos);
 }
 
 // The built tree linked file by file into a folder of the test's own, with

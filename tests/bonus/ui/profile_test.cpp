@@ -238,42 +238,79 @@ TEST_F(SelvoProfileFile, TheFullScreenSettingIsReadBeforeTheProfileLoads) {
   EXPECT_TRUE(folders.user.Exists("PROFILES/00050000.bin"));
 }
 
-// Counts, indexes and texts of a file are brought into range.
-TEST_F(SelvoProfileFile, OutOfRangeValuesAreClamped) {
+// A whole block holding what the program never writes (a count or index
+// out of the table, money below nothing, a level, bonus game, card back,
+// volume, shop or house field out of its range, a flag that is neither on
+// nor off, a name that does not end in its field or holds a control
+// character, two players of one file number) is damage: it is kept aside as
+// "00050000.bad" and the defaults load, as a cut file is.
+TEST_F(SelvoProfileFile, OutOfRangeValuesMakeTheFileDamaged) {
   auto block = std::make_unique<ProfileBlock>();
   block->AddPlayer("Ann", PlayerState());
-  block->Save("PROFILES");
-  std::string bytes = block->Write();
-  PutInt(bytes, kCount, 500);
-  PutInt(bytes, kCurrentIndex, 300);
-  PutInt(bytes, 24, 0);                // level
-  PutInt(bytes, 28, 11);               // bonus game
-  PutInt(bytes, 32, 16);               // card back
-  PutInt(bytes, 64, 20000);            // music volume
-  PutInt(bytes, 68, -5);               // sound volume
-  PutInt(bytes, 16604, 9);             // shop category
-  PutInt(bytes, 152 + 44, 100);        // a prerequisite
-  PutInt(bytes, kSlots + 20, 4000);    // a file number
-  std::memset(&bytes[kSlots], 'n', 20);         // an unended name
-  std::memset(&bytes[kStory], 'r', 12);         // an unended record
+  block->AddPlayer("Bea", PlayerState());
+  const std::string good = block->Write();
+  const std::string defaults = std::make_unique<ProfileBlock>()->Write();
+  const size_t second = kSlots + PlayerSlot::kSize;
+  const struct {
+    const char* what;
+    std::function<void(std::string&)> change;
+  } cases[] = {
+      {"101 players and more", [](std::string& b) { PutInt(b, kCount, 500); }},
+      {"a current player past the table", [](std::string& b) { PutInt(b, kCurrentIndex, 300); }},
+      {"negative money", [](std::string& b) { PutInt(b, 4, -1700); }},
+      {"level 0", [](std::string& b) { PutInt(b, 24, 0); }},
+      {"bonus game 11", [](std::string& b) { PutInt(b, 28, 11); }},
+      {"card back 16", [](std::string& b) { PutInt(b, 32, 16); }},
+      {"a music volume past the loudest", [](std::string& b) { PutInt(b, 64, 20000); }},
+      {"a negative sound volume", [](std::string& b) { PutInt(b, 68, -5); }},
+      {"quick play 7", [](std::string& b) { PutInt(b, 0, 7); }},
+      {"a level done twice", [](std::string& b) { PutInt(b, 16616, 2); }},
+      {"shop category 9", [](std::string& b) { PutInt(b, 16604, 9); }},
+      {"a prerequisite past the shop", [](std::string& b) { PutInt(b, 152 + 44, 100); }},
+      {"a player's file number past the last", [](std::string& b) { PutInt(b, kSlots + 20, 4000); }},
+      {"two players of one file", [=](std::string& b) { PutInt(b, second + 20, 0); }},
+      {"a free slot with a file", [](std::string& b) { PutInt(b, kSlots + 5 * PlayerSlot::kSize + 20, 3); }},
+      {"an unended name", [](std::string& b) { std::memset(&b[kSlots], 'n', 20); }},
+      {"a name of control characters", [](std::string& b) { b[kSlots + 1] = '\x06'; }},
+      {"an unended record", [](std::string& b) { std::memset(&b[kStory], 'r', 12); }},
+      {"a player's state out of range", [=](std::string& b) { PutInt(b, second + 24 + 24, 500); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string bytes = good;
+    c.change(bytes);
+    Store(bytes);
+    auto loaded = std::make_unique<ProfileBlock>();
+    std::string failure;
+    EXPECT_FALSE(loaded->Load("PROFILES", &failure));
+    EXPECT_EQ(failure, "holds values no profile has");
+    EXPECT_EQ(loaded->Write(), defaults);
+    EXPECT_FALSE(folders.user.Exists("PROFILES/00050000.bin"));
+    EXPECT_TRUE(folders.user.Exists("PROFILES/00050000.bad"));
+  }
+  // The program's own block loads as it was written; a current index just
+  // past the table (after the last player was deleted) is brought back in.
+  std::string bytes = good;
+  PutInt(bytes, kCurrentIndex, 2);
   Store(bytes);
   auto loaded = std::make_unique<ProfileBlock>();
   ASSERT_TRUE(loaded->Load("PROFILES"));
-  EXPECT_EQ(loaded->GetCount(), 101);
+  EXPECT_EQ(loaded->GetCount(), 2);
   EXPECT_EQ(loaded->GetCurrentIndex(), 0);
-  const PlayerState& s = loaded->Current();
-  EXPECT_EQ(s.level, 1);
-  EXPECT_EQ(s.bonusGame, 10);
-  EXPECT_EQ(s.cardBack, 15);
-  EXPECT_EQ(s.musicVolume, 10000);
-  EXPECT_EQ(s.soundVolume, 0);
-  EXPECT_EQ(s.shopCategory, 3);
-  EXPECT_EQ(s.house[0].prerequisites[0], 99);
-  EXPECT_EQ(loaded->GetSlot(0)->fileNumber, 100);
-  EXPECT_EQ(std::strlen(loaded->GetSlot(0)->name), 19u);
-  EXPECT_EQ(std::strlen(loaded->storyRecords[0].name), 11u);
-  for (int32_t i = 0; i < loaded->GetCount(); ++i) ASSERT_NE(loaded->GetSlot(i), nullptr);
-  EXPECT_EQ(loaded->AddPlayer("Bea", PlayerState()), 0);
+  EXPECT_STREQ(loaded->GetSlot(1)->name, "Bea");
+}
+
+// A folder in the profile's place is set aside whole, as a damaged file is.
+TEST_F(SelvoProfileFile, AFolderInTheProfilesPlaceIsSetAside) {
+  ASSERT_TRUE(host::MakeFolder("PROFILES/00050000.bin"));
+  folders.user.Write("PROFILES/00050000.bin/inside", "kept");
+  auto block = std::make_unique<ProfileBlock>();
+  std::string failure;
+  EXPECT_FALSE(block->Load("PROFILES", &failure));
+  EXPECT_EQ(failure, ProfileBlock::kFolderInPlace);
+  EXPECT_EQ(folders.user.Read("PROFILES/00050000.bad/inside"), "kept");
+  EXPECT_TRUE(block->Save("PROFILES"));
+  EXPECT_EQ(folders.user.Read("PROFILES/00050000.bin").size(), ProfileBlock::kSize);
 }
 
 TEST_F(SelvoProfileFile, DeletingAPlayerEmptiesItsFile) {

@@ -15,6 +15,7 @@
 #include "Card/cardtutorial.h"
 #include "host/host.h"
 #include "kivlib/kivbutton.h"
+#include "kivlib/kivevent.h"
 #include "kivlib/kivprop.h"
 #include "kivlib/platform/services.h"
 #include "shell/roommenus.h"
@@ -261,6 +262,52 @@ TEST_F(BridgeLessonTest, OnlyOneHeartOpensAndAWrongCardNamesTheRightOne) {
   MakeMove(51);
   ASSERT_TRUE(m_oDriver.RunUntil([&] { return Hand().seats[SOUTH].played != EMPTY_CARD; }, 600));
   EXPECT_EQ(Hand().seats[SOUTH].played, bridgetest::Card("2D"));
+  EXPECT_EQ(Log().find("Assert:"), std::string::npos) << Log();
+}
+
+// In the lesson a press or a release on the bidding box redraws the table
+// and brings the pointers back to the button they point at; a call before
+// the lesson asks for one is not taken, and neither is a wrong call, which
+// also says which call the lesson wants.
+TEST_F(BridgeLessonTest, TheBiddingBoxRefreshesThePointersAndTakesOnlyTheAwaitedCall) {
+  Tutorial* tutorial = Lesson();
+  ASSERT_NE(tutorial, nullptr);
+  BridgeCallDialog* box = bridgeDisplay->GetCallDialog();
+  const int oneHeart = BridgeBid(1, BRIDGE_DENOMINATION_HEARTS);
+  // The presenter's line before the move: the lesson asks for no call yet.
+  RunTo(tutorial, BRIDGE_TUTORIAL_STEP_BID_1H - 1);
+  ASSERT_TRUE(box->IsShown());
+  ASSERT_EQ(bridgeDisplay->GetTutorialStep(), 0);
+  const size_t boxes = host::Headless().ShownBoxes().size();
+  box->ButtonClicked(oneHeart);
+  EXPECT_EQ(Hand().callCount, 1) << "no call is taken before the lesson asks";
+  EXPECT_EQ(host::Headless().ShownBoxes().size(), boxes) << "and nothing is said about it";
+  EXPECT_FALSE(tutorial->GetPointer(0)->IsHidden());
+
+  RunToMove(tutorial, BRIDGE_TUTORIAL_STEP_BID_1H);
+  kivButton* button = box->GetCallButton(oneHeart);
+  const kivPoint tip{box->GetX() + button->GetX() + button->GetWidth() / 2 - 50,
+                     box->GetY() + button->GetY() + button->GetHeight() / 2 - 42};
+  kivProp* pointer = tutorial->GetPointer(0);
+  // A blank spot of the box, below its scores.
+  const int x = box->GetX() + 150, y = box->GetY() + 218;
+  for (int type : {EVT_MOUSE_DOWN, EVT_MOUSE_UP}) {
+    pointer->Hide();
+    pointer->MoveTo(0, 0);
+    m_oDriver.SendAt(type, x, y);
+    EXPECT_FALSE(pointer->IsHidden()) << type;
+    EXPECT_EQ(pointer->GetX(), tip.x) << type;
+    EXPECT_EQ(pointer->GetY(), tip.y) << type;
+  }
+  EXPECT_EQ(Hand().callCount, 1);
+
+  pointer->Hide();
+  box->ButtonClicked(BridgeBid(1, BRIDGE_DENOMINATION_SPADES));
+  EXPECT_EQ(LastMessage(), GetString("SID_BRIDGE_TUTORIAL_MUST_BID_1H"));
+  EXPECT_EQ(Hand().callCount, 1);
+  EXPECT_FALSE(pointer->IsHidden()) << "the pointer shows the call again";
+  box->ButtonClicked(oneHeart);
+  EXPECT_EQ(Hand().callCount, 2);
   EXPECT_EQ(Log().find("Assert:"), std::string::npos) << Log();
 }
 

@@ -6,11 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "Card/cardroom.h"
 #include "Card/cardshell.h"
+#include "Card/cardtabledisplay.h"
 #include "Card/cardtext.h"
 #include "Card/pinochle/pinochlegame.h"
 #include "Card/pinochle/room/pinochledialogs.h"
@@ -34,6 +37,7 @@
 #include "shell/characterpart.h"
 #include "shell/commentbutton.h"
 #include "shell/gamesettings.h"
+#include "shell/plaque.h"
 #include "shell/player.h"
 #include "shell/rewards.h"
 #include "shell/util.h"
@@ -90,6 +94,7 @@ class PinochleRoomTest : public ShellWorld {
   PinochleGame& Game() { return *m_poRoom->GetGame(); }
   PinochleTable& Table() { return *m_poRoom->GetTable(); }
   std::string Log() const { return DebugText().substr(m_nLogStart); }
+  void CheckPartsApart(PinochleGame& g, const char* said);
 
   // Every card the game shows has its picture: shown, with its face or
   // back, at its place unless it flies; a hidden card's picture is hidden.
@@ -103,7 +108,8 @@ class PinochleRoomTest : public ShellWorld {
       if (!card->shown) continue;
       if (picture->IsFaceDown() == card->faceUp) return name + " shows the wrong side";
       if (picture->GetCard() != card->GetCardValue()) return name + " shows another card";
-      if (!picture->GetMotion() && (picture->GetX() != card->x || picture->GetY() != card->y))
+      const PinochleSpot place = PinochleTable::GetShownPlace(*card);
+      if (!picture->GetMotion() && (picture->GetX() != place.x || picture->GetY() != place.y))
         return name + " lies away from its place";
     }
     return "";
@@ -250,7 +256,9 @@ TEST_F(PinochleRoomTest, TheScoreBoardFramesTheBidWinnerOnceTrumpIsNamed) {
   PinochleGame& g = Game();
   Table().Sync();
   ASSERT_FALSE(Table().GetScoreBoard()->IsHidden());
-  EXPECT_EQ(std::string(Table().GetTeamName(0)->GetText()), g.teamNames[0]);
+  const std::string label = Table().GetTeamName(0)->GetText();
+  EXPECT_NE(label.find(g.teamNames[0][0]), std::string::npos) << label;
+  EXPECT_NE(label.find(g.teamNames[0][1]), std::string::npos) << label;
   EXPECT_FALSE(Table().GetNameFrame()->IsHidden());
   EXPECT_FALSE(Table().GetTotalFrame()->IsHidden());
   EXPECT_EQ(std::string(Table().GetBidAmount()->GetText()), std::to_string(g.highBid));
@@ -260,6 +268,36 @@ TEST_F(PinochleRoomTest, TheScoreBoardFramesTheBidWinnerOnceTrumpIsNamed) {
   EXPECT_GE(Table().GetScoreBoard()->GetY(), 0) << "the board's frame shows whole";
   EXPECT_FALSE(Table().GetTrumpIndicator()->IsHidden());
   EXPECT_EQ(Table().GetTrumpIndicator()->GetView(), PINOCHLE_TRUMP_VIEW + g.trumpSuit - 1);
+}
+
+// Each side's label on the board joins its partners with the string table's
+// joiner, on two lines that stay inside the label's box: with long names the
+// joiner goes down to the second name.
+TEST_F(PinochleRoomTest, TheBoardJoinsLongPartnerNamesInsideTheLabel) {
+  SetAllComputerMode(true);
+  ASSERT_NE(Enter(PGT_TEAMAUCTION, 0), nullptr);
+  // Each first name alone fits a line, but not with the joiner after it.
+  const char* const names[4] = {"Christabel Ann", "Maximilian Fox", "Bartholomew", "Maximilianus"};
+  for (int seat = 0; seat < 4; ++seat) {
+    Player* player = m_poShell->GetPlayer(seat);
+    ASSERT_NE(player, nullptr) << seat;
+    std::snprintf(player->GetSettings().m_szName, sizeof player->GetSettings().m_szName, "%s", names[seat]);
+  }
+  Game().ShowScores();
+  Table().Sync();
+  const std::string joiner = GetString("SID_GENERIC_AMPERSAND");
+  ASSERT_FALSE(joiner.empty());
+  for (int team = 0; team < 2; ++team) {
+    kivText* label = Table().GetTeamName(team);
+    ASSERT_FALSE(label->IsHidden()) << team;
+    EXPECT_EQ(label->GetWidth(), 90);
+    const std::string text = label->GetText();
+    EXPECT_EQ(text, std::string(names[team]) + "\n" + joiner + " " + names[team + 2]) << team;
+    // Each line fits the width, and both lines the height.
+    for (const std::string& line : {std::string(names[team]), joiner + " " + names[team + 2]})
+      EXPECT_LE(label->GetTextWidth(line.c_str()), label->GetWidth()) << line;
+    EXPECT_LE(label->GetWrappedHeight(), label->GetHeight()) << text;
+  }
 }
 
 // A save in the middle of a hand comes back as the same table with the same
@@ -913,6 +951,22 @@ TEST_P(PinochleReviewTypes, TheReviewCoversWhatWasPlayedBeforeTheShownTrick) {
       EXPECT_TRUE(HandCards(seat, true).empty());
       EXPECT_FALSE(r.GetPlayer(seat)->GetPointsPlate()->IsShown());
     }
+    // Each stock trick's line tells the counters of its two cards, which
+    // its winner took, not the meld laid down after it.
+    int unlikeMeld = 0;
+    for (int t = 1; t <= 12; ++t) {
+      r.JumpToTrick(t);
+      const int counters = g.GetCardPoints(g.GetCheckpointCard(t, 0)) + g.GetCardPoints(g.GetCheckpointCard(t, 1));
+      const int winner = g.GetCheckpointLeader(t + 1);
+      const std::string line = FillTextFields(
+          GetString("SID_PINOCHLE_TRICKHISTORY_FORMAT"),
+          {g.Hooks().GetPlayerName(g.GetCheckpointLeader(t)), g.Hooks().GetPlayerName(winner),
+           std::to_string(counters).c_str()});
+      EXPECT_EQ(std::string(r.GetHistoryText()->GetText()), line) << "trick " << t;
+      unlikeMeld += counters != g.history[t + 1].seats[winner].meldPoints - g.history[t].seats[winner].meldPoints;
+    }
+    EXPECT_GT(unlikeMeld, 0) << "some trick's counters differ from the meld made after it";
+    r.JumpToTrick(5);
     // A card clicked there leads nowhere.
     r.JumpToTrick(15);
     r.HandCardClicked(r.GetPlayer(0)->GetHandCard(0));
@@ -1156,6 +1210,38 @@ bool AnswerAsThePerson(GameDriver& driver, PinochleGame& g, PinochleTable& table
   return false;
 }
 
+// The seats whose plaque carries the dealer's marker.
+std::vector<int> MarkedSeats(int seats) {
+  std::vector<int> marked;
+  for (int seat = 0; seat < seats; ++seat) {
+    Character* character = cardtable::SeatCharacter(seat);
+    if (character && character->GetPlaque()->HasTag(CardRoom::TURN_MARKER_VIEW)) marked.push_back(seat);
+  }
+  return marked;
+}
+
+// The dealer's marker goes with the deal: in each hand of the four-handed
+// game it stands on the plaque of that hand's dealer alone, the first
+// hand's drawn dealer too, and the deal passes on from hand to hand.
+TEST_F(PinochleRoomTest, TheDealersMarkerMovesWithTheDeal) {
+  SetAllComputerMode(true);
+  ASSERT_NE(Enter(PGT_FOURHANDPINOCHLE, 0, 3), nullptr);
+  PinochleGame& g = Game();
+  std::vector<int> dealers;
+  ASSERT_TRUE(m_oDriver.RunUntil(
+      [&] {
+        if (g.trickNumber == 2 && static_cast<int>(dealers.size()) < g.handNumber) {
+          dealers.push_back(g.dealer);
+          EXPECT_EQ(MarkedSeats(4), std::vector<int>{g.dealer}) << "hand " << g.handNumber;
+        }
+        return dealers.size() == 3;
+      },
+      60000));
+  SetAllComputerMode(false);
+  EXPECT_EQ(dealers[1], g.GetNextSeat(dealers[0]));
+  EXPECT_EQ(dealers[2], g.GetNextSeat(dealers[1]));
+}
+
 // The totals of the sides in play: one per partnership, one per seat
 // otherwise.
 std::vector<int> SideTotals(PinochleGame& g) {
@@ -1309,13 +1395,23 @@ TEST_F(PinochleRoomTest, ThePersonMeldsTheTwoHandGameByClickingCards) {
     ASSERT_NE(picture, nullptr);
     m_oDriver.ClickAt(picture->GetX() + 6, picture->GetY() + 30);
   };
+  // A chosen card's picture stands raised out of the fan, as the box's
+  // words say; lowered again it lies in the fan.
+  auto raisedBy = [&](PinochleCard* card) {
+    Frames(1);
+    PinochleCardDisplay* picture = Table().FindCardDisplay(card);
+    return picture ? card->y - picture->GetY() : -1;
+  };
   click(king);
   EXPECT_TRUE(king->highlighted);
+  EXPECT_EQ(raisedBy(king), 13);
   click(queen);
   EXPECT_TRUE(queen->highlighted);
   click(queen);
   EXPECT_FALSE(queen->highlighted) << "a second click lowers it";
+  EXPECT_EQ(raisedBy(queen), 0);
   click(queen);
+  EXPECT_EQ(raisedBy(queen), 13);
   ASSERT_TRUE(king->highlighted && queen->highlighted);
   const int points = king->suit == g.trumpSuit ? 40 : 20;
   m_oDriver.ClickFeature(box->twoHandDoneButton, 5, 5);
@@ -1352,43 +1448,61 @@ TEST_F(PinochleRoomTest, TheTableKeepsItsPartsApart) {
     PinochleGame& g = Game();
     ASSERT_TRUE(m_oDriver.RunUntil([&] { return g.trickNumber == 1 && !g.IsDealInProgress(); }, 3000));
     g.ShowScores();
-    for (int s = 0; s < g.GetNumberOfPlayers(); ++s)
-      g.GetPlayer(s)->SetBalloon(type == PGT_TEAMAUCTION ? "Bid 350" : "Score: 1000, meld 250");
-    Frames(2);
     if (type == PGT_TEAMAUCTION) {
       EXPECT_GE(Table().GetScoreBoard()->GetX(), 0);
       EXPECT_GE(Table().GetScoreBoard()->GetY(), 0);
     }
-    for (int s = 0; s < g.GetNumberOfPlayers(); ++s) {
-      Player* player = m_poShell->GetPlayer(s);
-      Character* figure = player->GetCharacter();
-      Plaque* plaque = figure->GetPlaque();
-      for (int kind = 0; kind < 2; ++kind) {
-        CommentButton* button = figure->GetCommentButton(kind);
-        if (!button || !button->IsShown()) continue;
-        EXPECT_LT(std::abs(button->GetX() - plaque->GetX()), plaque->GetWidth()) << "seat " << s << " button " << kind;
-        EXPECT_LT(std::abs(button->GetY() - plaque->GetY()), plaque->GetHeight()) << "seat " << s << " button " << kind;
+    CheckPartsApart(g, type == PGT_TEAMAUCTION ? "Bid 350" : "Score: 1000, meld 250");
+    if (type != PGT_TWOHANDPINOCHLE) continue;
+    // North's melds laid out in their columns beside its plaque: two
+    // groups of two, then three groups.
+    PinochlePlayer* north = g.GetPlayer(1);
+    for (const int groups : {2, 3}) {
+      SCOPED_TRACE(groups);
+      for (int i = 0; i < north->hand->Count(); ++i)
+        north->hand->At(i)->meldId = static_cast<int16_t>(i < 2 * groups ? i / 2 + 1 : 0);
+      north->hand->meldGroupCount = static_cast<uint8_t>(groups);
+      north->hand->LayoutTwoHand();
+      CheckPartsApart(g, "Score: 1000, meld 250");
+    }
+  }
+}
+
+// With each seat's balloon saying the text: the comment buttons stay on
+// their plaques, and no balloon leaves the window or covers a card or a
+// face.
+void PinochleRoomTest::CheckPartsApart(PinochleGame& g, const char* said) {
+  for (int s = 0; s < g.GetNumberOfPlayers(); ++s) g.GetPlayer(s)->SetBalloon(said);
+  Frames(2);
+  for (int s = 0; s < g.GetNumberOfPlayers(); ++s) {
+    Player* player = m_poShell->GetPlayer(s);
+    Character* figure = player->GetCharacter();
+    Plaque* plaque = figure->GetPlaque();
+    for (int kind = 0; kind < 2; ++kind) {
+      CommentButton* button = figure->GetCommentButton(kind);
+      if (!button || !button->IsShown()) continue;
+      EXPECT_LT(std::abs(button->GetX() - plaque->GetX()), plaque->GetWidth()) << "seat " << s << " button " << kind;
+      EXPECT_LT(std::abs(button->GetY() - plaque->GetY()), plaque->GetHeight()) << "seat " << s << " button " << kind;
+    }
+    kivRect* balloon = player->GetBalloonRect();
+    ASSERT_TRUE(balloon && balloon->IsShown()) << s;
+    const IntRect b = balloon->GetRect();
+    EXPECT_GE(b.left, 0);
+    EXPECT_GE(b.top, 0);
+    EXPECT_LE(b.right, 800);
+    auto overlaps = [&](const IntRect& r) {
+      return b.left < r.right && r.left < b.right && b.top < r.bottom && r.top < b.bottom;
+    };
+    for (int i = 0; i < g.deck->Size(); ++i) {
+      PinochleCardDisplay* card = Table().GetCardDisplay(i);
+      if (card->IsShown()) {
+        EXPECT_FALSE(overlaps(card->GetRect())) << "seat " << s << "'s balloon covers card " << i;
       }
-      kivRect* balloon = player->GetBalloonRect();
-      ASSERT_TRUE(balloon && balloon->IsShown()) << s;
-      const IntRect b = balloon->GetRect();
-      EXPECT_GE(b.left, 0);
-      EXPECT_GE(b.top, 0);
-      EXPECT_LE(b.right, 800);
-      auto overlaps = [&](const IntRect& r) {
-        return b.left < r.right && r.left < b.right && b.top < r.bottom && r.top < b.bottom;
-      };
-      for (int i = 0; i < g.deck->Size(); ++i) {
-        PinochleCardDisplay* card = Table().GetCardDisplay(i);
-        if (card->IsShown()) {
-          EXPECT_FALSE(overlaps(card->GetRect())) << "seat " << s << "'s balloon covers card " << i;
-        }
-      }
-      for (int o = 0; o < g.GetNumberOfPlayers(); ++o) {
-        Character* other = m_poShell->GetCharacter(o);
-        if (other && other->IsShown() && other->GetHead()) {
-          EXPECT_FALSE(overlaps(other->GetHead()->GetRect())) << s << " over " << o << "'s face";
-        }
+    }
+    for (int o = 0; o < g.GetNumberOfPlayers(); ++o) {
+      Character* other = m_poShell->GetCharacter(o);
+      if (other && other->IsShown() && other->GetHead()) {
+        EXPECT_FALSE(overlaps(other->GetHead()->GetRect())) << s << " over " << o << "'s face";
       }
     }
   }

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -339,6 +341,51 @@ TEST(SkatGameFlow, RamschGrandAndSchieberamschPasses) {
   t.game.FinishSkatPass();
   EXPECT_EQ(t.room.sounds, std::vector<int>{SKAT_SOUND_KONTRA});
   EXPECT_EQ(t.state.GetSkatPassMultiplier(), 2);
+}
+
+// Over 2,000 hands the computers bid and declare at every skill, with and
+// without the always-announcements option: no declarer that keeps its game
+// declares one worth less than its bid while some game worth the bid is open
+// to it (counted as the declarer can count it: the skat's matadors once it
+// has seen the skat, the announcement it makes).
+TEST(SkatGameFlow, AComputerDeclaresAGameWorthItsBidWheneverOneIs) {
+  constexpr int kHands = 2000;
+  Table t(41);
+  int declared = 0, shortOfBid = 0, mended = 0;
+  std::string shortHands;
+  auto worth = [&](int contract, int announcements) {
+    const SkatState& s = t.state;
+    return s.GetDeclaredValue(s.GetDeclarer(), contract, s.IsHandGame(), announcements, !s.IsHandGame());
+  };
+  for (int hand = 0; declared < kHands && hand < 3 * kHands; ++hand) {
+    t.seats.GetSettings().skillLevel = SKILL_POOR + hand % 3;
+    t.seats.GetSettings().alwaysAnnouncements = static_cast<uint8_t>(hand / 3 % 2);
+    t.game.NewGame();
+    ASSERT_TRUE(t.RunUntil([&] { return t.state.GetGameStage() == SKAT_GS_CHOOSE_CONTRACT; })) << hand;
+    if (t.state.GetRamschStage() != RAMSCH_GS_NONE) continue;
+    const int bid = t.state.GetBid();
+    bool open = false;
+    for (int contract = SKATCT_NULL; contract <= SKATCT_GRAND; ++contract)
+      open = open || worth(contract, SKATA_NONE) >= bid;
+    // What the rules of choice alone would declare.
+    t.ai.SetPlayer(t.state.GetDeclarer(), SkatSettings::GetSkillLevel(t.seats));
+    const int chosen = t.ai.ChooseContractType();
+    ASSERT_TRUE(t.RunUntil([&] { return t.state.GetGameStage() >= SKAT_GS_PLAYING; })) << hand;
+    if (t.state.GetConceder() >= 0) continue;  // an expert gave the game up
+    ++declared;
+    const int value = worth(t.state.GetContract(), t.state.current.announcements);
+    if (open && value < bid) {
+      ++shortOfBid;
+      shortHands += " " + std::to_string(hand);
+    }
+    mended += t.state.GetContract() != chosen;
+  }
+  EXPECT_EQ(declared, kHands);
+  EXPECT_EQ(shortOfBid, 0) << "hands:" << shortHands;
+  // The choice did need mending now and then.
+  EXPECT_GT(mended, 0);
+  if (std::getenv("SKAT_CHOICE_FIGURES"))
+    std::printf("%d hands declared, %d otherwise than the rules of choice alone\n", declared, mended);
 }
 
 TEST(SkatGameFlow, AResigningComputerDeclarerSkipsTheDeclaration) {

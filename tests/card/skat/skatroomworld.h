@@ -30,9 +30,11 @@ class SkatRoomWorld : public shelltest::ShellWorld {
       m_poShell = MakeShell<CardShell>("");
       m_poShell->RegisterGame(SKAT_GAME_INDEX, new SkatRoomInterface);
       gApp->m_poStringManager->LoadStrings(SKAT_GAME_ID);
-      // The claim's message comes with another game's table, which the
-      // program loads with every game registered.
+      // The claim's message and the replay's question whether to bid again
+      // come with other games' tables, which the program loads with every
+      // game registered.
       gApp->m_poStringManager->LoadStrings(3103000);
+      gApp->m_poStringManager->LoadStrings(3107000);
       Start(m_poShell);
       Player* user = m_poShell->GetUser();
       user->Init(0, PLAYER_PORTRAIT);

@@ -31,7 +31,8 @@ class TextHooks : public SkatHooks {
         {"SID_SKAT_SCHNEIDERMADEANNOUNCED_FORMAT", ", Schneider %s, announced %s"},
         {"SID_SKAT_SCHNEIDERMADEPOINT_FORMAT", ", Schneider %s"},
         {"SID_SKAT_SCHWARZMADEPOINT_FORMAT", ", Schwarz %s"},
-        {"SID_SKAT_TIMES_FORMAT", ") x %s %s."},
+        {"SID_SKAT_TIMES_FORMAT", "; %s %s)."},
+        {"SID_SKAT_PRODUCT_FORMAT", "%s x %s = %s"},
         {"SID_SKAT_LONGFORMBID_FORMAT", "%s %s"},
         {"SID_SKAT_SPACEHAND", " Hand"},
         {"SID_SKAT_SCHNEIDER", "Schneider"},
@@ -48,11 +49,12 @@ class TextHooks : public SkatHooks {
         {"SID_SKAT_NEEDEDPTS_FORMAT", "%s were needed."},
         {"SID_SKAT_NORMALPTSTAKEN_FORMAT", "%s took %s card points and %s in the skat: %s."},
         {"SID_SKAT_NORMALPTSNEEDED_FORMAT", "%s were needed."},
-        {"SID_SKAT_WONGAME_FORMAT", "%s won the game."},
-        {"SID_SKAT_WONLOSTGAME_FORMAT", "%s %s the game."},
-        {"SID_SKAT_GOTSCHNEIDER", " Schneider"},
-        {"SID_SKAT_GOTSCHWARZ", " Schwarz!"},
-        {"SID_SKAT_OPPONENTSCHNEIDER", " The defenders made Schneider"},
+        {"SID_SKAT_GOTSCHNEIDER", "Schneider!"},
+        {"SID_SKAT_GOTSCHWARZ", "Schwarz!"},
+        {"SID_SKAT_OPPONENTSCHNEIDER", "The defenders made Schneider!"},
+        {"SID_SKAT_OPPONENTSCHWARZ", "The defenders took every trick: Schwarz!"},
+        {"SID_SKAT_NULLGAMEWON_FORMAT", "%s %s."},
+        {"SID_SKAT_WONTRICK", "took a trick"},
         {"SID_SKAT_SCHENKEN_FORMAT", "%s gave the game to the declarer."},
         {"SID_SKAT_WINLOSEPTS_FORMAT", "%s %s %s"},
         {"SID_SKAT_KONTRABONUS", " x 2 for Kontra"},
@@ -130,15 +132,36 @@ TEST(SkatScore, PlainGameThresholds) {
   EXPECT_EQ(values[1], 36) << "clubs with 1, game, Schneider";
   std::string text;
   EXPECT_EQ(s.GetGameValue(&text), 36);
-  EXPECT_EQ(text, "The game is worth 36 (with 1, game 2, Schneider 3) x Clubs 12.");
+  EXPECT_EQ(text, "The game is worth 3 x 12 = 36 (with 1, game 2, Schneider 3; Clubs 12).");
   s.SetHandGame(true);
   s.SetAnnouncements(SKATA_SCHNEIDER);
   EXPECT_EQ(s.GetBidText(true), "18 Clubs Hand Schneider");
   EXPECT_EQ(s.GetBidText(false), "18 C Hand");
   EXPECT_EQ(s.GetGameValue(&text), 60);
-  EXPECT_EQ(text, "The game is worth 60 (with 1, game 2, hand 3, Schneider 4, announced 5) x Clubs 12.");
+  EXPECT_EQ(text, "The game is worth 5 x 12 = 60 (with 1, game 2, hand 3, Schneider 4, announced 5; Clubs 12).");
   EXPECT_EQ(values[0], 0);
   EXPECT_EQ(s.GetScore(1), 0) << "nothing applied";
+}
+
+// Enough card points but a game worth less than the bid: the hand is lost,
+// and the sheet says so once, with the game's value as a sum and the bid it
+// falls short of.
+TEST(SkatScore, AnOverbidGameIsLostAndSaidOnce) {
+  Table t;
+  SkatState& s = t.state;
+  s.current.bid = 30;
+  t.Trick(1, "AC", "10C", "KC", 1);  // 25
+  t.Trick(2, "AS", "10S", "KS", 1);  // 50
+  t.Trick(3, "AH", "7S", "9H", 1);   // 61
+  t.Trick(4, "7C", "9C", "7D", 0);
+  int values[3];
+  Lines lines;
+  s.ScoreHand(false, values, &lines, "Pat");
+  EXPECT_EQ(values[1], -72);
+  EXPECT_EQ(lines, (Lines{"West played 30 Clubs: West lost.",
+                          "West took 61 card points and 0 in the skat: 61.\n61 were needed.",
+                          "The game is worth 2 x 12 = 24 (with 1, game 2; Clubs 12).",
+                          "West bid 30. West did not make the bid.", "West lost 36 x -2 = -72."}));
 }
 
 TEST(SkatScore, DefendersConceding) {
@@ -167,8 +190,8 @@ TEST(SkatScore, DefendersConceding) {
   s.ScoreHand(false, values, &lines, "Pat");
   EXPECT_EQ(values[1], 36);
   EXPECT_EQ(lines, (Lines{"West played 18 Clubs: West won.", "East gave the game to the declarer.",
-                          "West is counted 100 card points.\n61 were needed.", "West won the game. Schneider!",
-                          "The game is worth 36 (with 1, game 2, Schneider 3) x Clubs 12.",
+                          "West is counted 100 card points.\n61 were needed.", "Schneider!",
+                          "The game is worth 3 x 12 = 36 (with 1, game 2, Schneider 3; Clubs 12).",
                           "West bid 18. West made the bid.", "West scored 36."}));
 }
 
@@ -187,8 +210,8 @@ TEST(SkatScore, LostWithKontraAndRe) {
   s.ScoreHand(false, values, &lines, "Pat");
   EXPECT_EQ(values[1], -288);
   EXPECT_EQ(lines, (Lines{"West played 36 Clubs: West lost.",
-                          "West took 0 card points and 0 in the skat: 0.\n61 were needed.", "West lost the game.",
-                          "The game is worth 36 (against 1, game 2, Schwarz 3) x Clubs 12.",
+                          "West took 0 card points and 0 in the skat: 0.\n61 were needed.",
+                          "The game is worth 3 x 12 = 36 (against 1, game 2, Schwarz 3; Clubs 12).",
                           "West bid 36. West made the bid.", "West lost 36 x -2 x 2 for Kontra x 2 for Re = -288."}));
 }
 

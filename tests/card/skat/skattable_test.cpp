@@ -405,6 +405,37 @@ TEST_F(SkatTableTest, BidDialogFollowsTheSeatToSpeak) {
   }
 }
 
+// While the bid dialog waits for the person, the person's plaque keeps the
+// bid said last: South, middlehand, names 20, forehand holds, and South's
+// line still reads "Bid 20" beside forehand's until South passes.
+TEST_F(SkatTableTest, ThePersonsBidLineStaysWhileTheBidDialogWaits) {
+  ASSERT_TRUE(AtAuction(5));
+  SkatState& s = State();
+  for (int p = 0; p < SKAT_NUM_PLAYERS; ++p) s.SetPassed(false, p);
+  s.SetDealer(1);  // forehand 2, middlehand South
+  s.SetGameStage(SKAT_GS_AUCTION_FM);
+  s.current.bid = 0;
+  s.SetCurrentPlayer(0);
+  auto line = [&](int seat) {
+    Display().Refresh(false);
+    kivText* text = Display().GetPlayer(seat)->GetBidText();
+    return text->IsShown() ? std::string(text->GetText()) : std::string();
+  };
+  const std::string bid20 = FillTextFields(GetString("SID_SKAT_BID_FORMAT"), {"20"});
+  EXPECT_EQ(line(0), "") << "nothing said yet";
+  s.SetBid(20);
+  s.SetCurrentPlayer(2);
+  EXPECT_EQ(line(0), bid20);
+  s.SetPlayerSaidBid(2, true);  // forehand holds: South to speak again
+  s.SetCurrentPlayer(0);
+  Display().OpenBidDialog();
+  EXPECT_EQ(line(0), bid20) << "kept while the dialog waits";
+  EXPECT_EQ(line(2), bid20);
+  Display().HideBidDialog();
+  s.SetPassed(true, 0);
+  EXPECT_EQ(line(0), GetString("SID_GENERIC_PASS"));
+}
+
 // Taking up the skat or playing hand; in a Schieberamsch round, keeping the
 // skat or pushing it on.
 TEST_F(SkatTableTest, PickupAnswersTakeTheSkatOrPlayHand) {
@@ -473,8 +504,10 @@ TEST_F(SkatTableTest, PlaqueTagsFollowTheAuctionAndThePlay) {
   s.SetGameStage(SKAT_GS_AUCTION_MR);
   Display().UpdatePlaques();
   const int auctionTags[] = {SKAT_TAG_FOREHAND, SKAT_TAG_THIRD, SKAT_TAG_DEALER};
-  for (int seat = 0; seat < SKAT_NUM_PLAYERS; ++seat)
+  for (int seat = 0; seat < SKAT_NUM_PLAYERS; ++seat) {
     for (int tag : auctionTags) EXPECT_EQ(PlaqueOf(seat)->HasTag(tag), tag == auctionTags[seat]) << seat << " " << tag;
+    EXPECT_FALSE(PlaqueOf(seat)->HasTag(CardRoom::TURN_MARKER_VIEW)) << "no turn marker in the auction: " << seat;
+  }
   // And they read so: F forehand, M middlehand, R the dealer, who at three
   // seats is rear hand.
   std::ifstream recipes(std::string(PELLOR_FIXTURES) + "/../../data/card-games/images/skat.txt");
@@ -507,6 +540,9 @@ TEST_F(SkatTableTest, PlaqueTagsFollowTheAuctionAndThePlay) {
       EXPECT_EQ(PlaqueOf(1)->HasTag(tag), tag == c.announcementTag || tag == c.kontraTag) << c.announcements << " " << tag;
       EXPECT_FALSE(PlaqueOf(0)->HasTag(tag)) << "a defender's plaque " << tag;
     }
+    // In the play the turn marker tells who dealt.
+    for (int seat = 0; seat < SKAT_NUM_PLAYERS; ++seat)
+      EXPECT_EQ(PlaqueOf(seat)->HasTag(CardRoom::TURN_MARKER_VIEW), seat == 2) << seat;
   }
 }
 
@@ -932,11 +968,18 @@ TEST_F(SkatTableInputTest, ScoreBoxWrapsALongResultLine) {
   SkatScoreDialog* box = Display().GetScoreDialog();
   box->Open();
   int wrapped = 0;
-  for (int i = 0; i + 1 < SkatScoreDialog::LINES; ++i) {
+  kivText* above = nullptr;
+  for (int i = 0; i < SkatScoreDialog::LINES; ++i) {
     kivText* line = box->GetLine(i);
+    if (!line->IsShown()) continue;
     EXPECT_GE(line->GetHeight(), line->GetWrappedHeight()) << i;
-    EXPECT_GE(box->GetLine(i + 1)->GetY(), line->GetY() + line->GetHeight()) << i;
-    wrapped += line->GetHeight() > SkatScoreDialog::LINE_HEIGHT;
+    if (above) {
+      EXPECT_GE(line->GetY(), above->GetY() + above->GetHeight()) << i;
+    }
+    // A line of one sentence that the box's width breaks.
+    wrapped += line->GetWrappedHeight() > SkatScoreDialog::LINE_HEIGHT &&
+               std::string(line->GetText()).find('\n') == std::string::npos;
+    above = line;
   }
   EXPECT_GT(wrapped, 0) << "no line was long enough to wrap";
   box->Hide();
@@ -997,6 +1040,22 @@ TEST_F(SkatTableInputTest, ReviewTricksStepsThroughAPlayedHand) {
   EXPECT_TRUE(review->IsLastTrickOnly());
   EXPECT_EQ(review->GetShownTrick(), 3);
   EXPECT_EQ(review->GetPlayer(0)->GetTrickCard()->GetCard(), s.current.players[0].played[2]);
+  // The three cards lie over each other there: each plate stands under its
+  // seat's name, on none of the cards.
+  for (int seat = 0; seat < SKAT_NUM_PLAYERS; ++seat) {
+    kivView* plate = review->GetPlayer(seat)->GetPointsPlate();
+    ASSERT_TRUE(plate->IsShown()) << seat;
+    EXPECT_EQ(plate->GetY(), review->GetPlayer(seat)->GetNamePlate()->GetY() +
+                                 review->GetPlayer(seat)->GetNamePlate()->GetHeight() + 2) << seat;
+    for (int other = 0; other < SKAT_NUM_PLAYERS; ++other) {
+      CardDisplay* card = review->GetPlayer(other)->GetTrickCard();
+      const bool apart = plate->GetX() + plate->GetWidth() <= card->GetX() ||
+                         card->GetX() + card->GetWidth() <= plate->GetX() ||
+                         plate->GetY() + plate->GetHeight() <= card->GetY() ||
+                         card->GetY() + card->GetHeight() <= plate->GetY();
+      EXPECT_TRUE(apart) << "seat " << seat << "'s plate on seat " << other << "'s card";
+    }
+  }
   review->ButtonClicked(CardReviewDialog::ID_DONE);
 }
 
@@ -1070,6 +1129,13 @@ TEST_F(SkatTableInputTest, AConcededHandIsReviewedAsItStood) {
     }
     review->ButtonClicked(CardReviewDialog::ID_NEXT);
     EXPECT_EQ(review->GetShownTrick(), 1);
+    // Nor does a card played before the concession lead to its trick.
+    if (!resigned) {
+      CardReviewCardDisplay* second = review->GetPlayer(0)->FindHandCard(s.current.players[0].played[1]);
+      ASSERT_NE(second, nullptr);
+      review->HandCardClicked(second);
+      EXPECT_EQ(review->GetShownTrick(), 1);
+    }
     EXPECT_EQ(review->GetReplayButton()->IsShown(), !resigned);
     review->ButtonClicked(CardReviewDialog::ID_DONE);
     box->Hide();
@@ -1141,6 +1207,146 @@ TEST_F(SkatTableInputTest, ReplayFromATrickAndItsEndBringBackTheRealHand) {
   Display().OpenTrickReview(false, false);
   EXPECT_TRUE(review->GetReplayButton()->IsShown()) << "Schieberamsch";
   review->ButtonClicked(CardReviewDialog::ID_DONE);
+}
+
+// A hand that ends before its tenth trick: a null the declarer loses at
+// trick 3, an announced Schwarz the defenders break at trick 6. The
+// whole hand's review steps to that trick and no further, and Replay from
+// each trick it offers plays this hand again: the same deal, the tricks
+// before it as they were played. Ending a replay asks first, at the
+// table's button and by the menu alike: Cancel keeps the replay, OK brings
+// the real hand back.
+TEST_F(SkatTableInputTest, AHandEndedEarlyIsReviewedAndReplayedToItsLastTrick) {
+  ASSERT_TRUE(AtAuction(5));
+  SkatState& s = State();
+  SkatGame& game = *m_poRoom->GetGame();
+  struct Case {
+    const char* name;
+    int contract, announcements;
+    const char* hands[SKAT_NUM_PLAYERS];
+    const char* skat;
+    // Each trick's cards in playing order from its leader.
+    std::vector<std::vector<const char*>> tricks;
+  };
+  const Case cases[] = {
+      {"null lost at trick 3",
+       SKATCT_NULL,
+       SKATA_NONE,
+       {"JC 10C AD AS KS QS JS 10S 9S 8S", "7C 8C KC AH KH QH JH 10H 9H 8H", "AC QC 9C 7D 8D 9D 10D JD QD KD"},
+       "7S 7H",
+       {{"7C", "AC", "JC"}, {"QC", "10C", "8C"}, {"9C", "AD", "KC"}}},
+      {"Schwarz broken at trick 6",
+       SKATCT_CLUBS,
+       SKATA_SCHWARZ,
+       {"7C AS 10S KS QS 9S 8S 7S QD 9D", "JC JS JH JD AC 10C KC 7H 8H 9H", "QC 9C 8C AH 10H KH QH AD 10D KD"},
+       "7D 8D",
+       {{"JC", "QC", "7C"}, {"JS", "9C", "7S"}, {"JH", "8C", "8S"}, {"JD", "QH", "9S"}, {"AC", "KH", "QS"},
+        {"7H", "AH", "KS"}}},
+  };
+  SkatScoreDialog* box = Display().GetScoreDialog();
+  SkatReviewTricksDialog* review = Display().GetReview();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Dealt by seat 0: seat 1 leads the first trick and declares.
+    s.SetGameStage(SKAT_GS_DEAL_CARDS);
+    for (int p = 0; p < SKAT_NUM_PLAYERS; ++p) {
+      cardtest::Fill(s.current.players[p].hand, SKAT_HAND_SLOTS, c.hands[p]);
+      ClearCards(s.current.players[p].played, SKAT_HAND_SIZE);
+    }
+    for (int32_t& winner : s.current.trickWinner) winner = -1;
+    s.RecordDealtHands();
+    const std::vector<CardCode> skat = cardtest::Cards(c.skat);
+    s.SetSkat(skat[0], skat[1]);
+    s.SetOriginalSkat(skat[0], skat[1]);
+    s.SetDealer(0);
+    s.SetDeclarer(1);
+    s.SetConceder(-1);
+    s.SetContract(c.contract);
+    s.SetHandGame(false);
+    s.SetAnnouncements(c.announcements);
+    s.SetSnapshot(0, s.current);
+    s.SetTrickNumber(1);
+    s.SetCurrentPlayer(1);
+    s.SetGameStage(SKAT_GS_PLAYING);
+    s.SetLastEvent(SKAT_LE_NONE, 0, false, false);
+    // The tricks by the flow's own steps, the snapshots of each written as
+    // the hand reaches it.
+    for (const auto& trick : c.tricks) {
+      for (const char* card : trick) {
+        ASSERT_TRUE(s.PlayCard(s.GetCurrentPlayer(), cardtest::Card(card))) << card;
+        game.OnCardPlayed();
+      }
+      game.TakeTrick();
+      game.FinishScript({SkatScriptKind::TakeTrick});
+    }
+    const int last = static_cast<int>(c.tricks.size());
+    ASSERT_TRUE(s.IsHandOver());
+    ASSERT_EQ(s.GetGameStage(), SKAT_GS_SCORING);
+    const SkatHandState real = s.current;
+    const std::string saved = game.SaveState();
+
+    ASSERT_TRUE(m_poRoom->OpenDialog(SkatDialog::Score));
+    box->ButtonClicked(SKAT_ID_SCORE_REVIEW);
+    ASSERT_TRUE(review->IsShown());
+    for (int step = 0; step < SKAT_HAND_SIZE; ++step) review->ButtonClicked(CardReviewDialog::ID_NEXT);
+    EXPECT_EQ(review->GetShownTrick(), last) << "Next stops at the last trick played";
+    EXPECT_FALSE(review->GetNextButton()->IsEnabled());
+    review->JumpToTrick(1);
+
+    for (int t = 1; t <= last; ++t) {
+      SCOPED_TRACE("replay from trick " + std::to_string(t));
+      ASSERT_EQ(review->GetShownTrick(), t);
+      ASSERT_TRUE(review->GetReplayButton()->IsShown());
+      if (t == 1) host::Headless().QueueMessageBoxAnswer(host::IDR_NO);  // the auction not again
+      review->ButtonClicked(CardReviewDialog::ID_REPLAY);
+      ASSERT_TRUE(m_poRoom->IsShowingStandings());
+      EXPECT_EQ(s.GetTrickNumber(), t);
+      EXPECT_EQ(s.GetGameStage(), SKAT_GS_PLAYING);
+      for (int p = 0; p < SKAT_NUM_PLAYERS; ++p) {
+        const SkatPlayerRecord& now = s.current.players[p];
+        const SkatPlayerRecord& was = real.players[p];
+        EXPECT_TRUE(std::equal(std::begin(now.dealtHand), std::end(now.dealtHand), std::begin(was.dealtHand))) << p;
+        for (int k = 0; k < SKAT_HAND_SIZE; ++k)
+          EXPECT_EQ(now.played[k], k < t - 1 ? was.played[k] : EMPTY_CARD) << p << " trick " << k + 1;
+        std::vector<CardCode> held, dealt;
+        for (CardCode card : now.hand)
+          if (card != EMPTY_CARD) held.push_back(card);
+        for (int k = 0; k < t - 1; ++k) held.push_back(now.played[k]);
+        for (CardCode card : was.hand)
+          if (card != EMPTY_CARD) dealt.push_back(card);
+        for (CardCode card : was.played)
+          if (card != EMPTY_CARD) dealt.push_back(card);
+        std::sort(held.begin(), held.end());
+        std::sort(dealt.begin(), dealt.end());
+        EXPECT_EQ(held, dealt) << "seat " << p << " holds this hand's cards";
+      }
+      // Cancel keeps the replay; OK ends it, by the button and by the menu
+      // in turn.
+      const std::string replaying = game.SaveState();
+      const size_t boxes = Messages();
+      host::Headless().QueueMessageBoxAnswer(host::IDR_CANCEL);
+      m_poRoom->ButtonClicked(SKAT_BUTTON_REPLAY);
+      EXPECT_EQ(Messages(), boxes + 1);
+      EXPECT_EQ(LastMessage(), GetString("SID_CARD_CONFIRMENDREPLAY"));
+      EXPECT_TRUE(m_poRoom->IsShowingStandings());
+      EXPECT_EQ(game.SaveState(), replaying);
+      host::Headless().QueueMessageBoxAnswer(host::IDR_OK);
+      if (t % 2)
+        m_poRoom->ButtonClicked(SKAT_BUTTON_REPLAY);
+      else
+        m_poRoom->MenuCommand(100056, 0);
+      EXPECT_EQ(Messages(), boxes + 2);
+      EXPECT_FALSE(m_poRoom->IsShowingStandings());
+      EXPECT_EQ(game.SaveState(), saved);
+      ASSERT_TRUE(review->IsShown());
+      EXPECT_EQ(review->GetShownTrick(), t);
+      review->ButtonClicked(CardReviewDialog::ID_NEXT);
+    }
+    EXPECT_EQ(review->GetShownTrick(), last);
+    review->ButtonClicked(CardReviewDialog::ID_DONE);
+    box->Hide();
+  }
+  EXPECT_EQ(DebugText().find("Assert:"), std::string::npos) << DebugText();
 }
 
 // The score sheet's grid: the column titles, each seat's name, its score
@@ -1254,6 +1460,16 @@ TEST_F(SkatTableInputTest, ScoreSheetLinesOfEveryKindOfHand) {
       bottom = line->GetY() + line->GetHeight();
     }
     EXPECT_GT(bottom, 0) << kind;
+    // Rows by what a line tells, however short it is: a Ramsch's loser
+    // two, a game's points taken two and its bid one.
+    const int row = SkatScoreDialog::LINE_HEIGHT;
+    if (kind == Ramsch) {
+      EXPECT_EQ(box->GetLine(4)->GetHeight(), 2 * row);
+    }
+    if (kind == Suit) {
+      EXPECT_EQ(box->GetLine(1)->GetHeight(), 2 * row);
+      EXPECT_EQ(box->GetLine(static_cast<int>(lines.size()) - 2)->GetHeight(), row);
+    }
     box->Hide();
     s.SetConceder(-1);
     s.SetRamschStage(RAMSCH_GS_NONE);

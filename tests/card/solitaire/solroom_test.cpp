@@ -28,9 +28,8 @@ class SolSettingsProfile : public playertest::PlayerWorld {
     for (int game = 0; game < SOL_GAME_NUMBER; ++game) shell->games.push_back(new playertest::Game);
     shell->games.push_back(new SolGame);
     Start(shell);
-    SeatPerson(shell, 0, "Anna");
+    SeatPerson(shell, 0, "Anna");  // a person with the default settings
     shell->GetUser()->SetProfilePath("user3.log");
-    shell->GetUser()->ResetSettings();
     return shell;
   }
 };

@@ -10,6 +10,7 @@
 
 #include "Card/cardtext.h"
 #include "kivlib/kivmenu.h"
+#include "kivlib/platform/recordstream.h"
 #include "shell/roommenus.h"
 #include "shell/shelldialogs.h"
 #include "tests/support/savedialogdriving.h"
@@ -267,6 +268,42 @@ TEST_F(SpadesTableTest, AGameSavesAnywhereInAHandAndComesBackAtTheSameSeat) {
   m_poRoom->SetShowingStandings(false);
   Frames(1);
   EXPECT_TRUE(saveOffered());
+}
+
+// A Spades save cut short (in half, or to nothing) no longer hides: the
+// restore list shows it as damaged, with no picture, and OK offers to set it
+// aside instead of restoring; the game goes on untouched.
+TEST_F(SpadesTableTest, ACutSaveIsListedAsDamaged) {
+  ASSERT_NE(Enter(), nullptr);
+  ASSERT_TRUE(UntilPersonActs());
+  ASSERT_TRUE(m_poShell->GetUser()->Save());
+  ASSERT_TRUE(savedialogtest::SaveAs(m_poRoom, "Evening"));
+  Frames(2);
+  ASSERT_NE(savedialogtest::OpenSaveDialog(m_poRoom, false), nullptr);
+  ASSERT_FALSE(g_poSaveRestoreDialog->IsSelectionDamaged());
+  const std::string path = g_poSaveRestoreDialog->GetSelectedPath();
+  g_poSaveRestoreDialog->ButtonClicked(SaveRestoreDialog::ID_CANCEL);
+  Frames(1);
+  std::string whole;
+  ASSERT_TRUE(ReadWholeFileBytes(path.c_str(), whole));
+  const uint64_t before = GameDriver::StateHash();
+  for (size_t size : {whole.size() / 2, size_t{0}}) {
+    SCOPED_TRACE(size);
+    ASSERT_TRUE(WriteFileReplacing(path.c_str(), whole.substr(0, size)));
+    SaveRestoreDialog* dialog = savedialogtest::OpenSaveDialog(m_poRoom, false);
+    ASSERT_NE(dialog, nullptr) << "not \"no saved games\"";
+    ASSERT_EQ(dialog->GetSavedGameCount(), 1);
+    EXPECT_TRUE(dialog->IsSelectionDamaged());
+    EXPECT_NE(std::string(dialog->GetList()->GetItemText(0)).find("(damaged)"), std::string::npos)
+        << dialog->GetList()->GetItemText(0);
+    EXPECT_TRUE(dialog->GetThumbnailFeature()->IsHidden());
+    host::Headless().QueueMessageBoxAnswer(host::IDR_NO);
+    dialog->ButtonClicked(SaveRestoreDialog::ID_OK);
+    EXPECT_EQ(host::Headless().ShownBoxes().back().caption, GetString("SID_SHELL_SAVEDGAMEDAMAGED_TITLE"));
+    dialog->ButtonClicked(SaveRestoreDialog::ID_CANCEL);
+    Frames(1);
+    EXPECT_EQ(GameDriver::StateHash(), before);
+  }
 }
 
 TEST_F(SpadesTableTest, TheStandingsMarkTheWinner) {

@@ -388,4 +388,32 @@ TEST_F(WarTableTest, HelpNamesThePersonsPileCardsAndUnits) {
   EXPECT_EQ(Table().GetHelpId(Seat(WAR_NORTH).GetUnit(1)), WAR_HELP_OTHER_UNIT);
 }
 
+// The room's hover help carries a second id for a destroyed unit: the
+// person's own, or the opponent's; a unit still standing and anything else
+// give none.
+TEST_F(WarTableTest, ADestroyedUnitsHelpHasItsSecondId) {
+  ASSERT_NE(Open(kShortHands, 0), nullptr);
+  ASSERT_TRUE(UntilSouthCanClick());
+  State().live.seats[WAR_SOUTH].unitDestroyed[1] = 1;
+  State().live.seats[WAR_NORTH].unitDestroyed[2] = 1;
+  struct Case {
+    kivFeature* feature;
+    int first, second;
+  };
+  const Case cases[] = {
+      {Seat(WAR_SOUTH).GetUnit(1), WAR_HELP_OWN_UNIT, WAR_HELP_OWN_UNIT_DESTROYED},
+      {Seat(WAR_NORTH).GetUnit(2), WAR_HELP_OTHER_UNIT, WAR_HELP_OTHER_UNIT_DESTROYED},
+      {Seat(WAR_SOUTH).GetUnit(2), WAR_HELP_OWN_UNIT, 0},
+      {Seat(WAR_NORTH).GetUnit(1), WAR_HELP_OTHER_UNIT, 0},
+      {Seat(WAR_SOUTH).GetPile(), WAR_HELP_OWN_PILE, 0},
+  };
+  for (const Case& c : cases) {
+    int second = -1;
+    EXPECT_EQ(m_poRoom->GetHintValue(c.feature, &second, 0), c.first);
+    EXPECT_EQ(second, c.second) << c.first;
+  }
+  EXPECT_EQ(WAR_HELP_OWN_UNIT_DESTROYED, 1000357);
+  EXPECT_EQ(WAR_HELP_OTHER_UNIT_DESTROYED, 1000359);
+}
+
 }  // namespace

@@ -155,6 +155,49 @@ TEST_F(IniFileTest, AFileOverTheCapIsSetAsideAndDefaultsAreUsed) {
   EXPECT_EQ(user.Read("huge.ini"), "[Settings]\r\nKey=7\r\n");
 }
 
+// What only damage leaves (control characters of random bytes or a torn
+// write, a key or section name with a byte no name has, a last line cut in
+// the middle) sets the file aside as ".bad", keeps the defaults, and the
+// first write makes a clean file. What a hand may leave (junk lines, a last
+// key without a line end, a name of Windows-1252 letters) is read.
+TEST_F(IniFileTest, ADamagedFileIsSetAsideAndTheFirstWriteIsClean) {
+  const std::string good = "[Settings]\r\nKey=5\r\nVolume=3\r\n";
+  std::string random(300, '\0');
+  for (size_t i = 0; i < random.size(); ++i) random[i] = static_cast<char>((i * 2654435761u) >> 11);
+  std::string flipped = good;
+  flipped[13] = static_cast<char>(flipped[13] ^ 0x80);  // the "e" of "Key"
+  const struct {
+    const char* what;
+    std::string text;
+  } cases[] = {{"random bytes", random},
+               {"random bytes before the settings", random + good},
+               {"a NUL in a value", std::string("[Settings]\r\nKey=5\0\r\n", 20)},
+               {"a byte of a key flipped", flipped},
+               {"a section name flipped", "[Set\xF4ings]\r\nKey=5\r\n"},
+               {"cut in a key", good.substr(0, 25)},
+               {"cut in the header", "[Sett"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    user.Write("Cardgame.ini", c.text);
+    IniFile ini;
+    EXPECT_FALSE(ini.Open("Cardgame.ini", "Settings"));
+    EXPECT_TRUE(ini.WasDamaged());
+    EXPECT_EQ(user.Read("Cardgame.ini.bad"), c.text);
+    EXPECT_FALSE(user.Exists("Cardgame.ini"));
+    EXPECT_EQ(Get(ini, "Key"), "dflt");
+    ini.SetInt("Key", 7);
+    EXPECT_EQ(user.Read("Cardgame.ini"), "[Settings]\r\nKey=7\r\n");
+  }
+  for (const std::string& tolerated :
+       {std::string("[Settings]\r\njunk line\r\nKey=5"), std::string("[Settings]\r\nLastLogin=Jos\xE9\r\nKey=5\r\n"),
+        std::string("; a comment\r\n[Settings]\r\n\tKey = 5\r\n[Other]\r\n")}) {
+    user.Write("Cardgame.ini", tolerated);
+    IniFile ini("Cardgame.ini", "Settings");
+    EXPECT_FALSE(ini.WasDamaged()) << tolerated;
+    EXPECT_EQ(Get(ini, "Key"), "5") << tolerated;
+  }
+}
+
 // A disk that refuses the write leaves the file as it was; the value set
 // still holds for this run.
 TEST_F(IniFileTest, AFailedWriteKeepsTheFile) {
