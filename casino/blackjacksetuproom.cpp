@@ -1,5 +1,6 @@
 #include "casino/blackjacksetuproom.h"
 
+#include "casino/casinodialogtitle.h"
 #include "casino/casinoshell.h"
 #include "casino/tournamentdialogs.h"
 #include "host/host.h"
@@ -49,28 +50,24 @@ SetupDialog::~SetupDialog() {
 void SetupDialog::Init() {
   kivDialogBox::Init();
   CasinoShell* shell = epoCasinoShell;
-  auto* user = shell ? shell->GetCasinoPlayer(0) : nullptr;
-  const int32_t bankroll = user ? user->GetBankrollDollars() : 0;
 
   char name[128] = {};
   if (shell) shell->GetGameName(m_nGame, name, sizeof name);
-  SetTitle(name, TITLE_FONT, 0, 0);
+  SetCasinoTitle(*this, name, TITLE_FONT);
 
   kivRadioButtonGroup* group = nullptr;
   for (int i = 0; i < TABLES; ++i)
     group = AddRadioButton(nullptr, group, FIRST_TABLE + i, CHOICES_GROUP, RADIO_VIEW, 80, 36 + 25 * i, 1,
                            GetString(kTableTexts[i]), LABEL_FONT, -1, -1, -1, LABEL_DX, LABEL_DY);
   AddEtchedHLine(3, 138, LINE_LENGTH);
-  AddText(nullptr, -1, GetString("SID_CASINO_TOURNAMENT"), LABEL_FONT, 200, 20, 20, 143, 1, 0, 0);
+  // Its line ends above the first tournament's button.
+  AddText(nullptr, -1, GetString("SID_CASINO_TOURNAMENT"), LABEL_FONT, 200, 16, 20, 143, 1, 0, 0);
 
-  for (int i = 0; i < TOURNAMENTS; ++i) {
-    const int id = FIRST_TOURNAMENT + i;
-    group = AddRadioButton(nullptr, group, id, CHOICES_GROUP, RADIO_VIEW, 80, 160 + 25 * i, 1,
+  for (int i = 0; i < TOURNAMENTS; ++i)
+    group = AddRadioButton(nullptr, group, FIRST_TOURNAMENT + i, CHOICES_GROUP, RADIO_VIEW, 80, 160 + 25 * i, 1,
                            GetNumberedString("SID_TOURNAMENT_GENERIC", i), LABEL_FONT, -1, -1, -1, LABEL_DX, LABEL_DY);
-    // A tournament is played with the stake from one's own bankroll.
-    if (group && bankroll < STAKES[i]) group->DisableId(id);
-  }
   if (group) group->CheckId(FIRST_TABLE);
+  UpdateStakes();
   if (auto* options = dynamic_cast<CasinoTournamentOptions*>(shell ? shell->GetRoomInterface(m_nGame) : nullptr))
     options->AddTournamentOptions(*this);
 
@@ -79,6 +76,36 @@ void SetupDialog::Init() {
             BUTTON_DISABLED_FONT, -1, KEY_ENTER);
   AddButton(nullptr, QUIT_BUTTON, BUTTON_VIEW, 170, 349, 1, GetString("SID_GENERIC_QUIT"), BUTTON_FONT,
             BUTTON_PRESSED_FONT, BUTTON_DISABLED_FONT, -1, KEY_ESCAPE);
+}
+
+int32_t SetupDialog::UserBankrollDollars() {
+  CasinoShell* shell = epoCasinoShell;
+  CasinoPlayer* user = shell ? shell->GetCasinoPlayer(0) : nullptr;
+  return user ? user->GetBankrollDollars() : 0;
+}
+
+void SetupDialog::UpdateStakes() {
+  kivRadioButtonGroup* group = GetRadioButtonGroup(CHOICES_GROUP);
+  if (!group) return;
+  const int32_t bankroll = UserBankrollDollars();
+  for (int i = 0; i < TOURNAMENTS; ++i) {
+    kivRadioButton* button = group->FindButton(FIRST_TOURNAMENT + i);
+    const bool affordable = bankroll >= STAKES[i];
+    if (!button || button->IsEnabled() == affordable) continue;
+    // A stake no longer covered is chosen no more.
+    if (!affordable && group->GetCheckedId() == FIRST_TOURNAMENT + i) group->CheckId(FIRST_TABLE);
+    if (affordable)
+      button->Enable();
+    else
+      button->Disable();
+  }
+}
+
+void SetupDialog::Doit() {
+  kivDialogBox::Doit();
+  // The person signed in (again) after the dialog opened has a bankroll of
+  // their own.
+  UpdateStakes();
 }
 
 void SetupDialog::ButtonClicked(int id) {
@@ -101,9 +128,11 @@ bool SetupDialog::Confirm(int game) {
     return true;
   }
   if (id >= FIRST_TOURNAMENT + TOURNAMENTS) return false;
+  const int32_t stake = STAKES[id - FIRST_TOURNAMENT];
+  if (UserBankrollDollars() < stake || !CanEveryPersonBuyIn(stake)) return false;
   Room* room = GetCurrentRoom();
   if (room && !room->ConfirmLeaveGame()) return false;
-  WriteTournamentChoice(*this, game, STAKES[id - FIRST_TOURNAMENT]);
+  WriteTournamentChoice(*this, game, stake);
   EnterTournamentGame(game);
   return true;
 }

@@ -42,9 +42,14 @@ class SetupDialog : public kivDialogBox {
   void ButtonClicked(int id) override;
   // Carries out the choice; false when it is refused (the dialog stays).
   bool Confirm(int game);
+  // A tournament is played with the stake from one's own bankroll: the
+  // stakes above the signed-in person's bankroll are greyed, each frame.
+  void UpdateStakes();
+  void Doit() override;
   int GetGame() const { return m_nGame; }
 
  private:
+  static int32_t UserBankrollDollars();
   int m_nGame;
 };
 

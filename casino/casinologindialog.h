@@ -40,11 +40,15 @@ class CasinoLoginDialog : public LoginDialog {
   bool OpensNewPlayerWhenEmpty() override;
 
   int GetCreatorButtonX() override { return 375; }
+  // Wide enough for its label.
+  int GetCreatorButtonView() override { return CREATOR_BUTTON_VIEW; }
+  static constexpr int32_t CREATOR_BUTTON_VIEW = 3200256;
   int GetCreatorButtonY() override { return 235; }
   // Room for the three lines of the Face Creator's directions.
   int GetDirectionsHeight() override { return 52; }
   int GetDeleteButtonY() override { return 80; }
-  int GetFaceKindX() override { return 412; }
+  // Right of the face list's frame (which ends at 411).
+  int GetFaceKindX() override { return 418; }
   // The made-face radio stands 30 above the portrait's, so its label has
   // room for two lines inside the panel beside the face list.
   int GetFaceKindY() override { return 125; }

@@ -167,8 +167,9 @@ void CasinoPlayer::SetBankroll(const Money& amount) {
         table->OpenCreditCardDialog(*this);
     }
   }
+  // With the cents: the statistics then add up to the bankroll's change.
   if (TournamentActive() && IsHuman() && !shell->GetState().settlingSeats)
-    m_oTournamentNet = MakeMoney(GetBankrollDollars() - shell->GetState().tournamentStake, 0);
+    m_oTournamentNet = GetBankroll().Minus(shell->GetState().tournamentStake, 0);
   MarkChanged();
 }
 

@@ -123,6 +123,10 @@ class CasinoPlayer : public Player {
   const Money& GetLastHandNet() const { return m_oLastHandNet; }
   const Money& GetTournamentNet() const { return m_oTournamentNet; }
   const Money& GetHeldRemainder() const { return m_oHeld; }
+  // The player entered a tournament that has not been left: part of the
+  // bankroll is held back, or the whole bankroll is kept in the profile
+  // (a player who bought in with exactly the stake holds back nothing).
+  bool HoldsTournamentMoney() { return m_oHeld.NotEquals(0, 0) || GetTournamentHold().NotEquals(0, 0); }
   void AddHandResult(const Money& result);
   void SetSessionNet(const Money& net) { m_oSessionNet = net; }
   void SetLastHandNet(const Money& net) { m_oLastHandNet = net; }

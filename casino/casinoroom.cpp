@@ -19,6 +19,7 @@
 #include "kivlib/kivcycle.h"
 #include "kivlib/kivdialogbox.h"
 #include "kivlib/kivevent.h"
+#include "kivlib/kivmenu.h"
 #include "kivlib/kivplane.h"
 #include "kivlib/kivprop.h"
 #include "kivlib/kivservices.h"
@@ -109,7 +110,7 @@ CasinoRoom::~CasinoRoom() {
   if (shell) {
     for (int seat = 0; seat < shell->GetMaxPlayersInAnyGame(); ++seat) {
       CasinoPlayer* player = shell->GetCasinoPlayer(seat);
-      if (player && player->IsHuman() && player->GetHeldRemainder().dollars != 0) player->LeaveTournament();
+      if (player && player->IsHuman() && player->HoldsTournamentMoney()) player->LeaveTournament();
     }
     // The tournament ends when the table is left.
     if (shell->IsTournamentActive()) shell->GetState().tournamentActive = false;
@@ -237,10 +238,49 @@ bool CasinoRoom::GetMenuItemEnabled(int command, bool enabled) {
   return Room::GetMenuItemEnabled(command, enabled);
 }
 
+bool CasinoRoom::ClickClosesMenu(const kivEvent& event) {
+  if (event.m_nType != EVT_MOUSE_DOWN || !event.m_poPlane) return false;
+  const int x = event.m_nX + event.m_poPlane->GetX(), y = event.m_nY + event.m_poPlane->GetY();
+  bool open = false;
+  for (int i = 0; i < menus.Size(); ++i) {
+    auto* menu = menus.AtAs<kivMenu>(i);
+    if (!menu->IsShown()) continue;
+    open = true;
+    if (x >= menu->GetX() && x < menu->GetX() + menu->GetMenuWidth() && y >= menu->GetY() &&
+        y < menu->GetY() + menu->GetMenuHeight())
+      return false;
+  }
+  if (!open) return false;
+  // The menu bar's buttons open their menus in place of the open one.
+  for (int i = 0; i < m_oMenuBarButtons.Size(); ++i) {
+    auto* button = m_oMenuBarButtons.AtAs<kivFeature>(i);
+    kivPlane* plane = button->GetPlane();
+    if (button->IsShown() && button->Contains(x - (plane ? plane->GetX() : 0), y - (plane ? plane->GetY() : 0)))
+      return false;
+  }
+  return true;
+}
+
 void CasinoRoom::HandleEvent(kivEvent& event) {
   if (event.m_poPlane && (event.m_nType == EVT_MOUSE_MOVE || event.m_nType == EVT_MOUSE_DOWN ||
                           event.m_nType == EVT_MOUSE_UP))
     m_oMouse = {event.m_nX + event.m_poPlane->GetX(), event.m_nY + event.m_poPlane->GetY()};
+  // A click beside an open menu closes it and does nothing else: neither
+  // its press nor its release reaches the table (a card dealt, a bet put
+  // down, a plaque's menu).
+  if (ClickClosesMenu(event)) {
+    HideAllMenus();
+    TouchIdleClock();
+    event.m_bClaimed = true;
+    m_bSwallowRelease = true;
+    return;
+  }
+  if (event.m_nType == EVT_MOUSE_UP && m_bSwallowRelease) {
+    m_bSwallowRelease = false;
+    event.m_bClaimed = true;
+    return;
+  }
+  if (event.m_nType == EVT_MOUSE_DOWN) m_bSwallowRelease = false;
   if ((event.m_nType == EVT_MOUSE_DOWN || event.m_nType == EVT_KEY_PRESS) && casinoTutorialDialog &&
       casinoTutorialDialog->IsForcedOpen())
     casinoTutorialDialog->EndForcedOpen();
@@ -571,6 +611,13 @@ void CasinoRoom::ShowUserMoney() {
   m_poUserBankroll->SetText(money);
   m_poUserName->Show();
   m_poUserBankroll->Show();
+}
+
+bool CasinoRoom::HidesSeatMoney(int seat) {
+  CasinoShell* shell = Casino();
+  if (!shell || !shell->IsTournamentActive() || !IsGameOver()) return false;
+  CasinoPlayer* player = shell->GetCasinoPlayer(seat);
+  return !(player && player->IsHuman()) || shell->NumHumansInGame() > 1;
 }
 
 void CasinoRoom::ShowPlaqueMoney(int seat, bool force) {

@@ -53,6 +53,9 @@ class CasinoRoom : public Room, public CasinoTableSide {
 
   void Init() override;
   void HandleEvent(kivEvent& event) override;
+  // A press beside every open menu (and off the menu bar's buttons): it
+  // only closes the menus.
+  bool ClickClosesMenu(const kivEvent& event);
   void Doit() override;
   int32_t GetBackgroundLoop() override { return GetTableResNumber(); }
   void MenuCommand(int command, int menuId) override;
@@ -109,7 +112,10 @@ class CasinoRoom : public Room, public CasinoTableSide {
   virtual bool UsesTableGame() { return false; }
   // Whether the table's dealer may speak at all (a table's own option).
   virtual bool MayDealerTalk() { return true; }
-  virtual bool HidesSeatMoney(int /*seat*/) { return false; }
+  // During a tournament's betting the other gamblers' money stays out of
+  // sight: a computer gambler's (or, with two people at the table, anyone's)
+  // bankroll, chips and bet show again once the cards are dealt.
+  virtual bool HidesSeatMoney(int seat);
   virtual void SettleSeat(int /*seat*/) {}
   // Whether bets may be placed here; a person playing alone is seated
   // without computer gamblers only where they may.
@@ -275,6 +281,8 @@ class CasinoRoom : public Room, public CasinoTableSide {
   kivText* m_poUserName = nullptr;
   kivText* m_poUserBankroll = nullptr;
   bool m_bSeatsChanged = false;
+  // The release of a press that closed a menu goes no further either.
+  bool m_bSwallowRelease = false;
   bool m_bLeaving = false;
   bool m_bLoansEnabled = true;
   bool m_bHintEnabled = false;

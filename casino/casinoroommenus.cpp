@@ -101,40 +101,6 @@ const MenuItemRecord g_aItems[] = {
     {100051, "SID_GENERIC_REVIEWLASTTRICK", -1, 0},
     {100052, "SID_SHELL_MENU_SOLVE", -1, 0},
     {100053, "SID_GENERIC_ENDREPLAY", -1, 0},
-    // The 33 characters by the casino's numbers.
-    {100076, "SID_SHELL_BART", -1, 0},
-    {100077, "SID_SHELL_ELAYNE", -1, 0},
-    {100078, "SID_SHELL_GAX", -1, 0},
-    {100079, "SID_SHELL_HARLEY", -1, 0},
-    {100080, "SID_SHELL_JASPER", -1, 0},
-    {100081, "SID_SHELL_MAURICE", -1, 0},
-    {100082, "SID_SHELL_ETHEL", -1, 0},
-    {100083, "SID_SHELL_MARVIN", -1, 0},
-    {100084, "SID_SHELL_ROBIN", -1, 0},
-    {100085, "SID_SHELL_ROSWELL", -1, 0},
-    {100086, "SID_SHELL_TARDEE", -1, 0},
-    {100087, "SID_SHELL_SCURVY", -1, 0},
-    {100088, "SID_SHELL_RICK", -1, 0},
-    {100089, "SID_SHELL_ANNE", -1, 0},
-    {100090, "SID_SHELL_EDDIE", -1, 0},
-    {100091, "SID_SHELL_JESSICA", -1, 0},
-    {100092, "SID_SHELL_JOE", -1, 0},
-    {100093, "SID_SHELL_KELLY", -1, 0},
-    {100094, "SID_SHELL_MARCUS", -1, 0},
-    {100095, "SID_SHELL_MICHELE", -1, 0},
-    {100096, "SID_SHELL_NIGEL", -1, 0},
-    {100097, "SID_SHELL_TOMMY", -1, 0},
-    {100098, "SID_SHELL_YVONNE", -1, 0},
-    {100099, "SID_SHELL_PENNY", -1, 0},
-    {100100, "SID_SHELL_PEPPER", -1, 0},
-    {100101, "SID_SHELL_RED", -1, 0},
-    {100102, "SID_SHELL_GENIE", -1, 0},
-    {100103, "SID_SHELL_CHLOE", -1, 0},
-    {100104, "SID_SHELL_HEDDA", -1, 0},
-    {100105, "SID_SHELL_JACK", -1, 0},
-    {100106, "SID_SHELL_RHETT", -1, 0},
-    {100107, "SID_SHELL_TASHA", -1, 0},
-    {100108, "SID_SHELL_TONY", -1, 0},
     {MENU_END, "SID_GENERIC_EMPTY", -1, 0},
 };
 
@@ -269,6 +235,12 @@ bool CasinoRoom::GetMenuData(int menuId, MenuDefinition* out) {
 
 bool CasinoRoom::GetMenuItemData(int commandId, MenuItemRecord* out) {
   Shell* shell = GetShell();
+  // A gambler's item is named by the gambler its command seats.
+  if (shell && commandId >= C_FIRST_CHARACTER && commandId < C_FIRST_CHARACTER + casinolists::NUM_CHARACTER_COMMANDS) {
+    const char* name = Shell::GetCharacterNameId(shell->GetCharacterForMenuCommand(commandId));
+    if (out) *out = MenuItemRecord{commandId, name ? name : "SID_GENERIC_EMPTY", -1, 0};
+    return out != nullptr;
+  }
   const MenuItemRecord* found = nullptr;
   AnyGame(shell, [&](RoomInterface* game) {
     found = FindItem(game->GetMenuItems(), commandId);

@@ -16,6 +16,12 @@ class CasinoSettingsDialog : public SettingsDialog {
   void UpdateSeatControls(int seat) override;
   void HideSeatControls(int seat) override;
   void OnSeatChanged(int seat) override;
+  // Narrower than the card games' (the casino's own pictures): the seats'
+  // lists and frames stay inside the dialog and apart.
+  int32_t GetSeatListView() override { return SEAT_LIST_VIEW; }
+  int32_t GetSeatFrameView() override { return SEAT_FRAME_VIEW; }
+  static constexpr int32_t SEAT_LIST_VIEW = 3200255;
+  static constexpr int32_t SEAT_FRAME_VIEW = 3200254;
 
  private:
   void DeleteCardControls(int seat);

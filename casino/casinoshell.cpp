@@ -243,7 +243,7 @@ bool CasinoShell::Shutdown() {
   // A tournament left by quitting gives the people back what they held.
   for (int seat = 0; seat < GetNumSeats(); ++seat) {
     CasinoPlayer* player = GetCasinoPlayer(seat);
-    if (player && player->IsHuman() && player->GetHeldRemainder().NotEquals(0, 0)) player->LeaveTournament();
+    if (player && player->IsHuman() && player->HoldsTournamentMoney()) player->LeaveTournament();
   }
   SavePendingPlayers();
   // A record set since the last round's end; an unchanged file is left as
@@ -524,8 +524,6 @@ SettingsDialogStyle CasinoShell::GetSettingsDialogStyle() {
   style.firstCharacterCommand = 100076;
   style.lastCharacterCommand = 100108;
   style.environmentHasWarningsId = false;
-  // The casino's slider picture keeps its ruler under the slider's title.
-  style.sliderThumbOffset = 20;
   return style;
 }
 

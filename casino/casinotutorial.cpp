@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "casino/casinodialogtitle.h"
 #include "casino/casinoroom.h"
 #include "casino/casinoshell.h"
 #include "kivlib/kivbutton.h"
@@ -14,6 +15,11 @@
 CasinoTutorialDialog* casinoTutorialDialog = nullptr;
 
 namespace {
+
+// The close button in the header's right corner, the title left of it; the
+// hint button above the first tip's line.
+constexpr int CLOSE_X = 104;
+constexpr int HINT_Y = 39;
 
 constexpr int PRIORITY = 501;
 constexpr int TITLE_FONT = 73;
@@ -85,13 +91,13 @@ CasinoTutorialDialog::~CasinoTutorialDialog() {
 
 void CasinoTutorialDialog::Init() {
   ShowPanelCel(0);
-  SetTitle(GetString("SID_GENERIC_TUTORIAL"), TITLE_FONT, 0, 0);
+  SetCasinoTitle(*this, GetString("SID_GENERIC_TUTORIAL"), TITLE_FONT, 0, CLOSE_X - 2);
   for (int i = 0; i < 2; ++i) {
     if (!m_apoLines[i]) m_apoLines[i] = AddRect(nullptr, i, 120, 1, 2, 119 + i, PRIORITY, 49, 71, 22, 49, 71, 22);
     m_apoLines[i]->Hide();
   }
   if (!GetButton(HINT_BUTTON))
-    AddButton(nullptr, HINT_BUTTON, BUTTON_VIEW, 20, 42, PRIORITY, GetString("SID_TUTORIAL_HINT"), 72, 75, 74, -1, 0);
+    AddButton(nullptr, HINT_BUTTON, BUTTON_VIEW, 20, HINT_Y, PRIORITY, GetString("SID_TUTORIAL_HINT"), 72, 75, 74, -1, 0);
   GetButton(HINT_BUTTON)->Hide();
   if (!GetCheckBox(PRACTICE_BOX))
     AddCheckBox(nullptr, PRACTICE_BOX, CHECK_BOX_VIEW, 14, 100, PRIORITY, GetString("SID_TUTORIAL_PRACTICEMODE"),
@@ -100,7 +106,7 @@ void CasinoTutorialDialog::Init() {
   CasinoPlayer* user = User();
   if (user && user->IsPracticeMode() != practice->IsChecked()) practice->Toggle();
   practice->Hide();
-  if (!GetButton(CLOSE)) AddButton(nullptr, CLOSE, CLOSE_VIEW, 104, 3, PRIORITY, nullptr, -1, -1, -1, -1, 0);
+  if (!GetButton(CLOSE)) AddButton(nullptr, CLOSE, CLOSE_VIEW, CLOSE_X, 3, PRIORITY, nullptr, -1, -1, -1, -1, 0);
   if (!m_poGameTitle)
     m_poGameTitle = AddText(nullptr, 0, "", TIP_FONT, GetWidth() - 50, LINE_HEIGHT, 15, 128, PRIORITY, JUSTIFICATION, -1);
   m_poGameTitle->Hide();

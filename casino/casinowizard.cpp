@@ -29,8 +29,6 @@ constexpr int CHECK_VIEW = 3200201;
 constexpr int BUTTON_VIEW = 3200222;
 constexpr int SLIDER_VIEW = 3200211;
 constexpr int THUMB_VIEW = 3200212;
-// The ruler runs low in the slider picture, under the title above it.
-constexpr int THUMB_OFFSET = 20;
 constexpr int PICTURE_X = 6;
 constexpr int PICTURE_Y = 36;
 constexpr int ID_SLIDER = 0;
@@ -111,7 +109,7 @@ void CasinoShell::BuildSetupWizardPage(kivDialogBox* dialog, int firstId, Player
   AddBox(dialog, firstId + BOX_SPEECH, "SID_CASINO_WIZARD7", 172, settings && settings->m_bCharactersSpeak);
   AddBox(dialog, firstId + BOX_PLAY_ALONE, "SID_CASINO_WIZARD20", 197, casino && !casino->PlaysWithOthers());
   if (kivSlider* slider =
-          dialog->AddSlider(nullptr, ID_SLIDER, SLIDER_VIEW, TEXT_X, 252, 1, THUMB_VIEW, THUMB_OFFSET, -2, 198, 1, 0, 10))
+          dialog->AddSlider(nullptr, ID_SLIDER, SLIDER_VIEW, TEXT_X, 272, 1, THUMB_VIEW, 0, -2, 198, 1, 0, 10))
     slider->SetValue(settings ? settings->m_nChattiness : 5, true);
   AddBox(dialog, firstId + BOX_ANIMATIONS, "SID_CASINO_WIZARD15", 224, settings && settings->m_bWinAnimation);
   AddBox(dialog, firstId + BOX_MUSIC, "SID_CASINO_WIZARD23", 249, settings && settings->m_bMusicOn);

@@ -14,7 +14,9 @@
 
 namespace {
 
-constexpr int kTextWidth = 180;
+// The lines centred in the frame, short of the close button's corner.
+constexpr int kTextWidth = 170;
+constexpr int kTextInset = 5;
 constexpr int kTextHeight = 15;
 constexpr int kCentred = JUSTIFY_CENTER | JUSTIFY_VCENTER;
 
@@ -64,7 +66,7 @@ void CasinoHallOfFameDialog::DrawRecord(int rec) {
   AddView(nullptr, FRAME_ID + rec, FRAME_VIEW, x - 19, y - 16, 1, 0, 255, false);
   const bool game = r.showsGame != 0;
   auto text = [&](RecordText which, int font, int dy) {
-    AddText(nullptr, TextId(rec, which), "", font, kTextWidth, kTextHeight, x, y + dy, 2, kCentred, -1);
+    AddText(nullptr, TextId(rec, which), "", font, kTextWidth, kTextHeight, x + kTextInset, y + dy, 2, kCentred, -1);
   };
   text(TITLE, TEXT_FONT, 5);
   text(HOLDER, TEXT_FONT, game ? 21 : 27);

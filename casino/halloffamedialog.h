@@ -44,10 +44,12 @@ class CasinoHallOfFameDialog : public kivDialogBox {
   void Show();
   void UpdateRecords();
 
-  static int RecordX(int rec) { return rec % 2 == 0 ? 122 : 443; }
-  static int RecordY(int rec) { return 10 + 94 * (rec / 2); }
-  static int PictureX(int rec) { return rec % 2 == 0 ? 12 : 333; }
-  static int PictureY(int rec) { return 12 + 94 * (rec / 2); }
+  // Two columns of five records, their frames inside the panel and their
+  // texts clear of the close button in the top right corner.
+  static int RecordX(int rec) { return rec % 2 == 0 ? 122 : 435; }
+  static int RecordY(int rec) { return 19 + 94 * (rec / 2); }
+  static int PictureX(int rec) { return rec % 2 == 0 ? 12 : 325; }
+  static int PictureY(int rec) { return 20 + 94 * (rec / 2); }
   static int TextId(int rec, RecordText text) { return 100 + 10 * rec + text; }
 
   FaceCreatorFace* GetFace(int rec) const { return m_apFaces[rec]; }

@@ -1,6 +1,7 @@
 #include "casino/moneydialogs.h"
 
 #include "Card/cardtext.h"
+#include "casino/casinodialogtitle.h"
 #include "casino/casinoplayer.h"
 #include "casino/casinoroom.h"
 #include "casino/casinoshell.h"
@@ -34,6 +35,8 @@ constexpr char KEY_ENTER = 13;
 constexpr char KEY_ESCAPE = 27;
 // The frame's dark olive, drawn as the separator lines.
 constexpr int LINE_RED = 49, LINE_GREEN = 71, LINE_BLUE = 22;
+// The loan dialogs' messages end above their buttons (at y 284).
+constexpr int MESSAGE_BOTTOM = 280;
 // The radio buttons' labels stand this far right of their circles.
 constexpr int OPTION_LABEL_DX = 24;
 // The longest the notice's loop waits for the next message: one tick.
@@ -61,8 +64,7 @@ OutOfMoneyDialog::OutOfMoneyDialog() : kivDialogBox(true, nullptr) { SetPicture(
 void OutOfMoneyDialog::Init(CasinoPlayer& player) {
   kivDialogBox::Init();
   m_poPlayer = &player;
-  AddText(nullptr, -1, GetString("SID_CASINO_CANTCOVERMINIMUM"), TITLE_FONT, 322, 25, 3, 3, 1,
-          JUSTIFY_RIGHT | JUSTIFY_VCENTER, -1);
+  AddCasinoTitle(*this, GetString("SID_CASINO_CANTCOVERMINIMUM"), TITLE_FONT, JUSTIFY_RIGHT | JUSTIFY_VCENTER);
   AddSeparator(*this, 329, 3, 148);
   AddSeparator(*this, 329, 4, 149);
   AddButton(nullptr, OK_BUTTON, OK_VIEW, 122, 155, 1, GetString("SID_GENERIC_OK"), BUTTON_FONT, BUTTON_PRESSED_FONT,
@@ -140,8 +142,7 @@ LoanDialog::LoanDialog() : kivDialogBox(true, nullptr) { SetPicture(PICTURE, 0);
 
 void LoanDialog::Init() {
   kivDialogBox::Init();
-  AddText(nullptr, -1, GetString("SID_CASINO_LOANS"), TITLE_FONT, 448, 25, 0, 1, 1, JUSTIFY_RIGHT | JUSTIFY_VCENTER,
-          -1);
+  AddCasinoTitle(*this, GetString("SID_CASINO_LOANS"), TITLE_FONT, JUSTIFY_RIGHT | JUSTIFY_VCENTER);
   CasinoShell* shell = Casino();
   Player* current = InGameRoom() && epoCasinoRoom ? epoCasinoRoom->GetActivePlayer() : nullptr;
   if (!current && shell) current = shell->GetUser();
@@ -162,7 +163,7 @@ void LoanDialog::Init() {
   AddText(nullptr, HEADING, GetString(HeadingKey(hasLoan, m_bCanRepay, m_bCanTake)), HEADING_FONT, 170, 34, 199, 50, 3,
           JUSTIFY_LEFT | JUSTIFY_TOP, -1);
   AddText(nullptr, MESSAGE, Message(hasLoan, m_bCanRepay, m_bCanTake, name.c_str(), amount.c_str()).c_str(), BODY_FONT,
-          242, 400, 199, 74, 3, JUSTIFY_LEFT | JUSTIFY_TOP, -1);
+          242, MESSAGE_BOTTOM - 74, 199, 74, 3, JUSTIFY_LEFT | JUSTIFY_TOP, -1);
   if (m_bCanTake || m_bCanRepay)
     AddButton(nullptr, ACCEPT_BUTTON, ACCEPT_VIEW, 215, 284, 1, GetString("SID_GENERIC_IACCEPT"), BUTTON_FONT,
               BUTTON_PRESSED_FONT, BUTTON_DISABLED_FONT, -1, 0);
@@ -194,11 +195,10 @@ RepayLoanDialog::RepayLoanDialog() : kivDialogBox(true, nullptr) { SetPicture(PI
 void RepayLoanDialog::Init(const char* name) {
   kivDialogBox::Init();
   m_sName = name ? name : "";
-  AddText(nullptr, -1, GetString("SID_CASINO_LOANS"), TITLE_FONT, 448, 25, 0, 1, 1, JUSTIFY_RIGHT | JUSTIFY_VCENTER,
-          -1);
+  AddCasinoTitle(*this, GetString("SID_CASINO_LOANS"), TITLE_FONT, JUSTIFY_RIGHT | JUSTIFY_VCENTER);
   AddText(nullptr, TIME_TEXT, FillTextFields(GetString("SID_CASINO_REPAYTIME_FORMAT"), {m_sName.c_str()}).c_str(),
           HEADING_FONT, 240, 45, 199, 50, 3, JUSTIFY_LEFT | JUSTIFY_TOP, -1);
-  AddText(nullptr, MESSAGE, GetString("SID_CASINO_REPAYLOANMESSAGE"), BODY_FONT, 230, 400, 199, 95, 3,
+  AddText(nullptr, MESSAGE, GetString("SID_CASINO_REPAYLOANMESSAGE"), BODY_FONT, 230, MESSAGE_BOTTOM - 95, 199, 95, 3,
           JUSTIFY_LEFT | JUSTIFY_TOP, -1);
   AddButton(nullptr, AGREED_BUTTON, AGREED_VIEW, 360, 284, 1, GetString("SID_CASINO_AGREED"), BUTTON_FONT,
             BUTTON_PRESSED_FONT, BUTTON_DISABLED_FONT, -1, KEY_ENTER);
@@ -273,7 +273,7 @@ void CreditCardDialog::Init(CasinoPlayer& player) {
   kivDialogBox::Init();
   m_poPlayer = &player;
   m_sName = player.GetName();
-  SetTitle(GetString("SID_CASINO_CREDITEXTENDED"), TITLE_FONT, 0, 3);
+  SetCasinoTitle(*this, GetString("SID_CASINO_CREDITEXTENDED"), TITLE_FONT, 3);
   AddSeparator(*this, 204, 2, 152);
   AddSeparator(*this, 204, 2, 153);
   kivButton* ok = AddButton(nullptr, OK_BUTTON, OK_VIEW, 63, 163, 1, GetString("SID_GENERIC_OK"), BUTTON_FONT,
@@ -281,7 +281,7 @@ void CreditCardDialog::Init(CasinoPlayer& player) {
   // The button comes once the name is on the card.
   ok->Hide();
   const CasinoPlayerBank bank = player.GetBank();
-  AddText(nullptr, NUMBER_TEXT, bank.cardNumber, CARD_FONT, 210, 15, 22, 93, 3, JUSTIFY_LEFT | JUSTIFY_TOP, -1);
+  AddText(nullptr, NUMBER_TEXT, bank.cardNumber, CARD_FONT, 176, 15, 22, 93, 3, JUSTIFY_LEFT | JUSTIFY_TOP, -1);
   m_poNameText = AddText(nullptr, NAME_TEXT, "", CARD_FONT, NAME_WIDTH, 15, 22, 115, 3, JUSTIFY_LEFT | JUSTIFY_TOP, -1);
   m_poCard = static_cast<kivProp*>(AddView(new kivProp, -1, CARD_VIEW, 0, 0, 1, player.GetLevel(), 255, false));
 }

@@ -106,15 +106,15 @@ void GamblerStatsDialog::Fill(CasinoPlayer& player) {
     if (kivText* text = GetText(row))
       text->SetText(GetString(label));
     else
-      AddText(nullptr, row, GetString(label), FIGURES_FONT, 60, 14, 5, y, 1, JUSTIFY_RIGHT | JUSTIFY_TOP, -1);
+      AddText(nullptr, row, GetString(label), FIGURES_FONT, 60, 14, 9, y, 1, JUSTIFY_RIGHT | JUSTIFY_TOP, -1);
     if (kivText* text = GetText(row + ROWS))
       text->SetText(figures.values[row].c_str());
     else
-      AddText(nullptr, row + ROWS, figures.values[row].c_str(), FIGURES_FONT, 105, 15, 70, y, 1,
+      AddText(nullptr, row + ROWS, figures.values[row].c_str(), FIGURES_FONT, 101, 15, 73, y, 1,
               JUSTIFY_LEFT | JUSTIFY_TOP, -1);
   }
   kivText* name = GetText(NAME_TEXT);
-  if (!name) name = AddText(nullptr, NAME_TEXT, "", LABEL_FONT, 140, 15, 5, 6, 1, JUSTIFY_LEFT | JUSTIFY_VCENTER, -1);
+  if (!name) name = AddText(nullptr, NAME_TEXT, "", LABEL_FONT, 136, 15, 9, 6, 1, JUSTIFY_LEFT | JUSTIFY_VCENTER, -1);
   name->SetTextFit(player.GetName());
   DeleteView(nullptr, CARD_ICON);
   if (player.IsHuman()) AddView(nullptr, CARD_ICON, CARD_ICON_VIEW, 146, 8, 1, player.GetLevel(), 255, false);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "casino/blackjacksetuproom.h"
+#include "casino/casinodialogtitle.h"
 #include "casino/casinoroom.h"
 #include "casino/casinoshell.h"
 #include "host/host.h"
@@ -73,6 +74,25 @@ void EnterTournamentGame(int game) {
   shell->GoToGame(game, -1, false);
 }
 
+bool CanBuyIntoTournament(CasinoPlayer& player, int32_t stake) {
+  // At a tournament's table the money held back counts too.
+  const Money money = epoCasinoRoom ? epoCasinoRoom->GetPlayerBankroll(player) : player.GetBankroll();
+  if (money.dollars >= stake) return true;
+  char text[512];
+  std::snprintf(text, sizeof text, GetString("SID_CASINO_TOURNAMENT_PLAYER_NOTENOUGHMONEY_FORMAT"), player.GetName());
+  ShowMessageBox(text, GetString("SID_CASINO_TOURNAMENTPLAY"), host::MBS_OK);
+  return false;
+}
+
+bool CanEveryPersonBuyIn(int32_t stake) {
+  CasinoShell* shell = epoCasinoShell;
+  for (int seat = 0; shell && seat < shell->GetNumSeats(); ++seat) {
+    CasinoPlayer* player = shell->GetCasinoPlayer(seat);
+    if (player && player->IsHuman() && !CanBuyIntoTournament(*player, stake)) return false;
+  }
+  return true;
+}
+
 // ---------------------------------------------------------------------------
 // The buy-in choice.
 
@@ -92,7 +112,7 @@ void TournamentDialog::Init() {
   if (shell) shell->GetGameName(m_nGame, name, sizeof name);
   char title[256];
   std::snprintf(title, sizeof title, "%s%s", name, GetString("SID_CASINO_SPACE_TOURNAMENT"));
-  SetTitle(title, TITLE_FONT, 0, 3);
+  SetCasinoTitle(*this, title, TITLE_FONT, 3);
 
   AddButton(nullptr, OK_BUTTON, BUTTON_VIEW, 80, BUTTONS_Y, 1, GetString("SID_GENERIC_OK"), BUTTON_FONT,
             BUTTON_PRESSED_FONT, BUTTON_DISABLED_FONT, -1, KEY_ENTER);
@@ -118,6 +138,9 @@ void TournamentDialog::Init() {
 void TournamentDialog::ButtonClicked(int id) {
   CasinoRoom* room = epoCasinoRoom;
   if (id == OK_BUTTON) {
+    kivRadioButtonGroup* group = GetRadioButtonGroup(STAKE_GROUP);
+    const int index = (group ? group->GetCheckedId() : FIRST_STAKE) - FIRST_STAKE;
+    if (index < 0 || index >= STAKES || !CanEveryPersonBuyIn(STAKE_DOLLARS[index])) return;
     Room* current = GetCurrentRoom();
     if (current && !current->ConfirmLeaveGame()) {
       if (room) room->CloseTournamentDialog();
@@ -146,7 +169,7 @@ TournamentStatusDialog::TournamentStatusDialog() : kivDialogBox(false, nullptr) 
 
 void TournamentStatusDialog::Init() {
   kivDialogBox::Init();
-  SetTitle(GetString("SID_CASINO_TOURNAMENT"), TITLE_FONT, 0, 3);
+  SetCasinoTitle(*this, GetString("SID_CASINO_TOURNAMENT"), TITLE_FONT, 3);
   AddText(nullptr, HAND_TEXT, "", TITLE_FONT, 60, 23, 115, 7, 1, JUSTIFY_RIGHT | JUSTIFY_TOP, -1);
   Update();
 }

@@ -8,6 +8,7 @@
 
 #include "kivlib/kivdialogbox.h"
 
+class CasinoPlayer;
 class kivEvent;
 
 // Writes a tournament's choice into the casino state: the game's length in
@@ -17,6 +18,11 @@ void WriteTournamentChoice(kivDialogBox& dialog, int game, int32_t stake);
 // Marks the tournament as starting, asks whether the player will choose the
 // opponents, and enters the game.
 void EnterTournamentGame(int game);
+// A person plays a tournament only with its stake, out of the person's own
+// money: one who has less is named in a message and false is the answer.
+bool CanBuyIntoTournament(CasinoPlayer& player, int32_t stake);
+// Every person at the table can buy in (the first who cannot is named).
+bool CanEveryPersonBuyIn(int32_t stake);
 
 class TournamentDialog : public kivDialogBox {
  public:

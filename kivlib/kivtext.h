@@ -52,6 +52,7 @@ class kivText : public kivRect {
   void SetJustification(int flags);
   int GetJustification() const { return m_nJustification; }
   void SetLeftTopMargin(int left, int top);
+  int GetLeftMargin() const { return m_nLeftMargin; }
   void SetRightBottomMargin(int right, int bottom);
   void SetBackgroundColor(int red, int green, int blue);
   // Red in the low byte, then green, then blue.

@@ -11,6 +11,7 @@
 #include "kivlib/kivmenu.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/platform/osutil.h"
+#include "kivlib/platform/services.h"
 #include "shell/character.h"
 #include "shell/gamesettings.h"
 #include "shell/player.h"
@@ -116,6 +117,7 @@ void Room::ChangeSeatCharacter(int character) {
   if (!shell || !chosen) return;
   chosen->SetProfilePath("");
   if (character == chosen->GetCharacterNumber()) {
+    DebugPrintf("Seat %d: %s keeps the seat\n", chosen->GetSeat(), chosen->GetName());
     m_poChosenSeat = nullptr;
     return;
   }
@@ -125,12 +127,14 @@ void Room::ChangeSeatCharacter(int character) {
     chosen->DeleteCharacter();
     chosen->Init(seat, PLAYER_EMPTY);
     chosen->CreateCharacter(character, nullptr, true, true, true);
+    DebugPrintf("Seat %d: %s takes the seat\n", seat, chosen->GetName());
     OnSeatsChanged(false, character);
     m_poChosenSeat = nullptr;
     return;
   }
   char name[GameSettings::NAME_SIZE] = {};
   shell->GetCharacterNameCopy(character, name, sizeof name);
+  DebugPrintf("Seat %d: %s is at the table already\n", chosen->GetSeat(), name);
   char text[512];
   std::snprintf(text, sizeof text, GetString("SID_SHELL_ALREADYINGAME_FORMAT"), name);
   ShowMessageBox(text, GetString("SID_SHELL_ALREADYINGAME_TITLE"), host::MBS_OK);

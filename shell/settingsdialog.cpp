@@ -171,6 +171,9 @@ int SettingsDialog::ProductView(int cardGamesView) {
   return shell ? shell->GetSettingsDialogView(cardGamesView) : cardGamesView;
 }
 
+int32_t SettingsDialog::GetSeatListView() { return ProductView(SEAT_LIST_VIEW); }
+int32_t SettingsDialog::GetSeatFrameView() { return ProductView(FRAME_VIEW); }
+
 void SettingsDialog::FrameColour(int& red, int& green, int& blue) {
   if (Shell* shell = GetShell()) shell->GetSettingsFrameColour(red, green, blue);
 }
@@ -272,7 +275,7 @@ void SettingsDialog::BuildPlayersPage() {
     const kivPoint at = m_aSeatPositions[static_cast<size_t>(seat)];
     kivButton* control;
     if (characters) {
-      control = AddDropListButton(nullptr, ID_FIRST_SEAT_CONTROL + seat, ProductView(SEAT_LIST_VIEW), at.x + 105, at.y, 1, menu,
+      control = AddDropListButton(nullptr, ID_FIRST_SEAT_CONTROL + seat, GetSeatListView(), at.x + 105, at.y, 1, menu,
                                   false, "", BODY_FONT, LABEL_PRESSED_FONT, LABEL_DISABLED_FONT, -1);
     } else {
       control = AddButton(nullptr, ID_FIRST_SEAT_CONTROL + seat, ProductView(CANCEL_VIEW), at.x + (seat == 0 ? 105 : 158), at.y, 1,
@@ -349,7 +352,9 @@ void SettingsDialog::ShowCharacters(bool show) {
     if (show)
       character->Show(false, 0);
     else
-      character->Hide(false);
+      // A move or a line under way would show the figure again at its end,
+      // over the other page: it stops with the figure.
+      character->Hide(true);
   }
 }
 
@@ -419,7 +424,7 @@ void SettingsDialog::LayOutSeat(int seat) {
   }
 
   if (!player->IsEmpty()) {
-    if (!GetView(seat)) m_poPlayersTab->AddPageFeature(AddView(nullptr, seat, ProductView(FRAME_VIEW), at.x - 1, at.y - 1, 0, 0, 255, false));
+    if (!GetView(seat)) m_poPlayersTab->AddPageFeature(AddView(nullptr, seat, GetSeatFrameView(), at.x - 1, at.y - 1, 0, 0, 255, false));
     player->CreateCharacter(-1, this, false, false, false);
     if (Character* character = player->GetCharacter()) {
       m_poPlayersTab->AddPageFeature(character->GetBody());

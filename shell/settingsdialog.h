@@ -65,6 +65,9 @@ class SettingsDialog : public kivDialogBox {
   virtual void UpdateSeatControls(int /*seat*/) {}
   virtual void HideSeatControls(int /*seat*/) {}
   virtual void OnSeatChanged(int /*seat*/) {}
+  // The players page's seat list and portrait frame.
+  virtual int32_t GetSeatListView();
+  virtual int32_t GetSeatFrameView();
 
   void Init() override;
   void HandleEvent(kivEvent& event) override;

@@ -206,6 +206,8 @@ class Shell : public kivShell {
   virtual int GetNumAICharacters();
   virtual int GetNumCharacters();
   virtual const char* GetCharacterName(int32_t character);
+  // The string id of the character's name; null for a character without one.
+  static const char* GetCharacterNameId(int32_t character);
   // The voices random faces are given, ended by 0; none in the base.
   virtual const int32_t* GetFaceCreatorTable();
   // The face creator of this product. The made faces as drawn; the

@@ -431,9 +431,14 @@ int32_t Shell::GetPortraitKey(int index, bool wantType) {
 // ---------------------------------------------------------------------------
 // Characters.
 
+const char* Shell::GetCharacterNameId(int32_t character) {
+  if (character < 0 || character >= CHARACTER_NAME_COUNT || !kCharacterNames[character][0]) return nullptr;
+  return kCharacterNames[character];
+}
+
 const char* Shell::GetCharacterName(int32_t character) {
-  if (character < 0 || character >= CHARACTER_NAME_COUNT || !kCharacterNames[character][0]) return "";
-  return GetString(kCharacterNames[character]);
+  const char* id = GetCharacterNameId(character);
+  return id ? GetString(id) : "";
 }
 
 int Shell::GetCharacterIndex(int32_t character) {

@@ -12,7 +12,6 @@
 #include "kivlib/platform/money.h"
 
 struct BlackjackRules;
-class CasinoBet;
 
 // Who sits at a seat.
 constexpr int CASINO_PLAYER_NONE = 0;
@@ -62,10 +61,6 @@ class BlackjackHooks {
   virtual int GetTournamentHand() = 0;
   // A person's first chip commits the seat's bet and moves the round on.
   virtual void CommitBet(int seat) = 0;
-  // Takes back what the seat has on the table: hand 0's amount returns to
-  // the bankroll when the bet was placed, then the seat's amounts are
-  // cleared.
-  virtual void SettleSeat(int seat, CasinoBet& bet);
   // A person is told why a bet was refused (captionSid over textSid; a %d in
   // the text takes number).
   virtual void ShowMessage(int seat, const char* textSid, const char* captionSid, int number) = 0;

@@ -261,11 +261,36 @@ void BlackjackState::RecordOpeningBets() {
   for (int seat = 0; seat < BJ_SEATS; ++seat) m_aOpeningBets[seat] = Flags(seat).betPlaced ? GetBaseBet(seat) : Money();
 }
 
+// A settled hand's amount only stays on the table to be seen: the bankroll
+// has had it back (a push) or has been paid (a win), or it is the house's (a
+// surrender's kept half). Every other amount is still the seat's stake.
+Money BlackjackState::GetStakes(int seat) const {
+  Money stakes;
+  for (int hand = 0; hand < BJ_HANDS; ++hand)
+    if (m_aSeats[seat].result[hand] == BJ_OPEN) {
+      const Money amount = m_aBets[seat]->GetAmount(seat, hand);
+      stakes = stakes.Plus(amount.dollars, amount.cents);
+    }
+  return stakes;
+}
+
+void BlackjackState::ReturnStakes(int seat) {
+  const Money stakes = GetStakes(seat);
+  if (stakes.NotEquals(0, 0)) m_rHooks.AddToBankroll(seat, stakes);
+  m_aBets[seat]->ClearAll();
+}
+
 void BlackjackState::RepeatPreviousBet(int seat) {
   if (!HasPreviousBet(seat)) return;
-  m_rHooks.SettleSeat(seat, *m_aBets[seat]);
+  ReturnStakes(seat);
   const Money amount = m_aOpeningBets[seat];
   m_aBets[seat]->AddToBet(&amount, 0, true);
+  // A repeat the bankroll or the table's limits refuse places nothing (the
+  // bet has told the person why): the seat is still to bet.
+  if (!HasMoneyOnTable(seat)) {
+    Flags(seat).betPlaced = 0;
+    return;
+  }
   Flags(seat).betPlaced = 1;
   m_rHooks.RefreshAndCue();
 }

@@ -344,7 +344,9 @@ int BlackjackState::ChooseRemarkSeat(int kind) {
 void BlackjackState::ResetRound() {
   SetCurrentSeat(-1, false);
   ApplyDeckCount();
-  for (int seat = 0; seat < BJ_SEATS; ++seat) m_aBets[seat]->ClearAll();
+  // Bets a round had not settled yet go back to their seats: a reset never
+  // takes money that is on the table.
+  for (int seat = 0; seat < BJ_SEATS; ++seat) ReturnStakes(seat);
   for (int i = 0; i < BJ_DEALER_SLOTS; ++i) m_aDealerCards[i] = EMPTY_CARD, m_aDealerCounted[i] = 0;
   for (int seat = 0; seat < BJ_SEATS; ++seat) {
     m_aSeats[seat] = Seat();

@@ -208,6 +208,12 @@ class BlackjackState : public kivObject {
   BlackjackBet& GetBet(int seat) { return *m_aBets[seat]; }
   const BlackjackBet& GetBet(int seat) const { return *m_aBets[seat]; }
   bool HasMoneyOnTable(int seat) const;
+  // What the seat has at stake: the amounts of its hands not yet settled
+  // (bets, doubles, splits, an open insurance).
+  Money GetStakes(int seat) const;
+  // The seat's stakes go back to its bankroll and its amounts leave the
+  // table (a seat change, a reset of the round, a bet placed again).
+  void ReturnStakes(int seat);
   bool IsAnyoneBetting();
   void RecordOpeningBets();
   const Money& GetOpeningBet(int seat) const { return m_aOpeningBets[seat]; }

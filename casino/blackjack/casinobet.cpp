@@ -31,11 +31,6 @@ int SplitIntoChips(int32_t dollars, int (&chips)[CASINO_STACK_CHIPS]) {
   return n;
 }
 
-void BlackjackHooks::SettleSeat(int seat, CasinoBet& bet) {
-  if (GetRoundFlags(seat).betPlaced) AddToBankroll(seat, bet.GetAmount(seat, 0));
-  for (int hand = 0; hand < CASINO_HANDS; ++hand) bet.ClearAmount(seat, hand);
-}
-
 // --- CasinoBet --------------------------------------------------------------------
 
 void CasinoBet::SetAmount(const Money& amount, int position, int hand) {

@@ -152,6 +152,59 @@ TEST_F(CasinoRoomTest, TheSetupRoomOffersTablesAndTheTournamentsTheBankrollAffor
   }
 }
 
+// The dialog opens before anyone signs in; the person who then signs in
+// (or comes back with less money) is offered only the stakes the bankroll
+// covers, and a stake chosen before is chosen no more.
+TEST_F(CasinoRoomTest, TheSetupRoomGreysTheStakesOfThePersonWhoSignsIn) {
+  ASSERT_NE(epoSetupDialog, nullptr);
+  CasinoPlayer* user = shell->GetCasinoPlayer(0);
+  user->SetBankroll(MakeMoney(30000, 0));
+  Frames(2);
+  kivRadioButtonGroup* group = epoSetupDialog->GetRadioButtonGroup(SetupDialog::CHOICES_GROUP);
+  ASSERT_NE(group, nullptr);
+  const int stake5000 = SetupDialog::FIRST_TOURNAMENT + 1;
+  ASSERT_TRUE(group->FindButton(stake5000)->IsEnabled());
+  group->CheckId(stake5000);
+  user->SetBankroll(MakeMoney(4772, 50));
+  Frames(2);
+  EXPECT_TRUE(group->FindButton(SetupDialog::FIRST_TOURNAMENT)->IsEnabled());
+  EXPECT_FALSE(group->FindButton(stake5000)->IsEnabled());
+  EXPECT_EQ(group->GetCheckedId(), SetupDialog::FIRST_TABLE);
+  // Chosen all the same, the stake is refused: the dialog stays.
+  group->FindButton(stake5000)->Enable();
+  group->CheckId(stake5000);
+  EXPECT_FALSE(epoSetupDialog->Confirm(0));
+  EXPECT_FALSE(shell->IsTournamentMode());
+}
+
+// A person at the table who cannot buy in keeps the tournament from
+// starting, and is named.
+TEST_F(CasinoRoomTest, ATournamentStartsOnlyWhenEveryPersonAtTheTableBuysIn) {
+  ASSERT_NE(epoSetupDialog, nullptr);
+  CasinoPlayer* user = shell->GetCasinoPlayer(0);
+  user->Init(0, PLAYER_PORTRAIT);
+  user->SetBankroll(MakeMoney(30000, 0));
+  CasinoPlayer* guest = shell->GetCasinoPlayer(2);
+  guest->Init(2, PLAYER_PORTRAIT);
+  std::snprintf(guest->GetSettings().m_szName, GameSettings::NAME_SIZE, "Ilse");
+  guest->SetBankroll(MakeMoney(999, 99));
+  Frames(2);
+  epoSetupDialog->GetRadioButtonGroup(SetupDialog::CHOICES_GROUP)->CheckId(SetupDialog::FIRST_TOURNAMENT);
+  host::Headless().ClearRecords();
+  EXPECT_FALSE(epoSetupDialog->Confirm(0));
+  EXPECT_FALSE(shell->IsTournamentMode());
+  ASSERT_EQ(host::Headless().ShownBoxes().size(), 1u);
+  char text[256];
+  std::snprintf(text, sizeof text, GetString("SID_CASINO_TOURNAMENT_PLAYER_NOTENOUGHMONEY_FORMAT"), "Ilse");
+  EXPECT_EQ(host::Headless().ShownBoxes()[0].text, text);
+  guest->SetBankroll(MakeMoney(1000, 0));
+  host::Headless().QueueMessageBoxAnswer(host::IDR_NO);
+  EXPECT_TRUE(epoSetupDialog->Confirm(0));
+  EXPECT_TRUE(shell->IsTournamentStarting());
+  shell->GetState().tournamentStarting = false;
+  TakeReportedAsserts();
+}
+
 TEST_F(CasinoRoomTest, ATableChoiceSetsItsMinimumAndOpensTheTable) {
   ASSERT_TRUE(shell->IsCurrentRoom(ROOM_CASINO_SETUP));
   ASSERT_NE(epoSetupDialog, nullptr);
@@ -369,7 +422,7 @@ TEST_F(CasinoRoomTest, TheMenuBarHasFourMenusAtATableAndFourElsewhere) {
   const struct {
     int command;
     const char* label;
-  } labels[] = {{100089, "SID_SHELL_ANNE"},
+  } labels[] = {{100095, "SID_SHELL_ANNE"},
                 {100064, "SID_MALE_VOICE_1"},
                 {100118, "SID_SHELL_COLOR_CREAM"},
                 {100036, "SID_SHELL_MENU_ENVIRONMENT"},

@@ -4,6 +4,7 @@
 // factory with blackjack registered, as the program makes it.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "casino/casinogames.h"
@@ -240,6 +241,15 @@ class CasinoWorld : public shellworld::ShellWorld {
     for (int table = 3200001; table <= 3200004; ++table)
       m_root.Write("user/resource/" + std::to_string(table) + ".txt", "SID_T_TABLE_" + std::to_string(table) + " x\r\n");
     m_root.Write("user/resource/3201000.txt", std::string(kGameTable) + kTutorialTable);
+  }
+
+  // The program's own pictures, texts and fonts instead of the small test
+  // tables (call before MakeCasino).
+  void UseCasinoArchives() {
+    std::filesystem::remove_all(std::filesystem::path(m_user) / "resource");
+    for (const char* pod : {"Pellor Casino.pod", "l8n-en.pod"})
+      std::filesystem::create_symlink(std::string(PELLOR_BIN_DIR) + "/" + pod, std::filesystem::path(m_user) / pod);
+    AddArchiveName("Pellor Casino.pod");
   }
 
   // The casino shell as the program makes it, started with these arguments.

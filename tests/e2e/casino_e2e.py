@@ -23,6 +23,7 @@ Usage: casino_e2e.py <build/bin folder> [--part=1|2|3]
 """
 
 import os
+import re
 import shutil
 import struct
 import sys
@@ -728,8 +729,8 @@ def tournament_status():
 # holds its item; the dialog (640 x 480) shows the ten records, each with its
 # plaque frame and its holder's picture to the left of it.
 HOF_ITEM = (60, 351)
-HOF_FRAMES = [((103 if rec % 2 == 0 else 424), -6 + 94 * (rec // 2)) for rec in range(10)]
-HOF_PICTURES = [((12 if rec % 2 == 0 else 333), 12 + 94 * (rec // 2)) for rec in range(10)]
+HOF_FRAMES = [((103 if rec % 2 == 0 else 416), 3 + 94 * (rec // 2)) for rec in range(10)]
+HOF_PICTURES = [((12 if rec % 2 == 0 else 325), 20 + 94 * (rec // 2)) for rec in range(10)]
 # The induction's title lies across the middle of the table.
 INDUCTION_AREA = (100, 170, 540, 330)
 
@@ -1598,6 +1599,19 @@ STACK_POINT, BET_TAG_AREA = (357, 294), (347, 273, 382, 285)
 # Seat 1's plaque, and the first gambler of the seat menu it opens.
 SEAT_1_PLAQUE, SEAT_MENU_GAMBLER, SEAT_MENU_STEP = (227, 380), (260, 261), 22
 ALREADY_PLAYING_POINT, ALREADY_PLAYING = (208, 196), (250, 242, 220)  # the message's body beside its text
+# The seat menu's gamblers, in its order.
+CASINO_GAMBLERS = ('Anne', 'Eddie', 'Jessica', 'Joe', 'Kelly', 'Marcus', 'Michele', 'Nigel', 'Tommy', 'Yvonne')
+# Seat 2's bet circle and the amount line of its plaque; the chip buttons
+# of the betting controls (grey while the player is not to bet).
+SEAT_2_CIRCLE, SEAT_2_AMOUNT = (506, 275), (540, 366, 630, 380)
+CHIP_BUTTONS = ((509, 444), (545, 444), (584, 444))
+
+
+def seat_changes(program):
+    """The seat menu's choices for seat 1 as the program tells them on its
+    debug output: (name, outcome) each."""
+    with open(program.log, errors='replace') as log:
+        return re.findall(r'Seat 1: (\S+) (takes the seat|keeps the seat|is at the table already)', log.read())
 
 
 def table_menus_and_tournament():
@@ -1606,13 +1620,16 @@ def table_menus_and_tournament():
     player's chips shows their amount in a tag; in a later round the help
     menu's Hint marks one button of the action dialog with the advice star,
     the blackjack menu's Hit deals a card and its Stand ends the hand;
-    between rounds a click on a gambler's plaque opens the seat menu, whose
-    gambler takes the seat; the games menu's Casino Floor leaves the table
-    for the setup room, whose $1,000 tournament then opens the table with
-    the tournament's hand panel."""
+    between rounds a click on a gambler's plaque opens the seat menu, each
+    of whose ten gamblers is the one it seats; the games menu's Casino Floor
+    leaves the table for the setup room, whose $1,000 tournament then opens
+    the table with the tournament's hand panel, where seat 2's chips and
+    money stay hidden while the player is to bet and show after the deal."""
     bin_folder = os.path.abspath(sys.argv[1])
     work = tempfile.mkdtemp(prefix='pellor-casino-menus-')
     game = None
+    # The program tells its seat changes on its debug output (to its log).
+    os.environ['PELLOR_DEBUG_OUTPUT'] = '1'
     try:
         # The dealer's seven and nine under the player's ace and king: an ace
         # up would ask for insurance, whose dialog covers the chips' tag.
@@ -1767,13 +1784,26 @@ def table_menus_and_tournament():
                 key('Return')
                 wait_until(lambda: not already_playing(), 5)
 
+        # Every entry is tried in turn: the program tells on its debug output
+        # whom each one took to seat 1 (or found at the table already, or
+        # seated there now), and it is the entry's own gambler, the casino's
+        # ten in the menu's order; the first taken shows on the screen.
+        told = []
         seated = False
-        for entry in range(5):
+        for entry, name in enumerate(CASINO_GAMBLERS):
             gambler = (SEAT_MENU_GAMBLER[0], SEAT_MENU_GAMBLER[1] + SEAT_MENU_STEP * entry)
             dismiss()
             if not e2elib.open_menu(screen, SEAT_1_PLAQUE, gambler):
                 break
+            heard = len(seat_changes(program))
             click(gambler)
+            if not wait_until(lambda: len(seat_changes(program)) > heard, 10):
+                break
+            who, outcome = seat_changes(program)[heard]
+            told.append(who)
+            if outcome == 'is at the table already':
+                wait_until(already_playing, 5)
+                continue
 
             # Seat 1 changed, with neither the open menu nor the message
             # (both reach over its figure) in the way.
@@ -1781,12 +1811,10 @@ def table_menus_and_tournament():
                 picture = picture or screenshot(work)
                 menu = near(picture.at(x + gambler[0], y + gambler[1]), e2elib.MENU_BODY, 8)
                 return changed(picture) and not menu and not already_playing(picture)
-            wait_until(lambda: already_playing() or taken(), 5)
-            if already_playing():
-                continue
-            if e2elib.steady(taken, 1.0, 3):
-                seated = True
-                break
+            if outcome == 'takes the seat' and not seated:
+                seated = e2elib.steady(taken, 1.0, 5)
+        dismiss()
+        check(told == list(CASINO_GAMBLERS), "each of the seat menu's ten gamblers is the one it seats (told %s)" % told)
         check(seated, "the seat menu's gambler takes seat 1")
 
         # The games menu's Casino Floor leaves the table for the setup room;
@@ -1799,10 +1827,43 @@ def table_menus_and_tournament():
             return
         click(TOURNAMENT_1000_POINT)
         click(OK_POINT)
-        check(wait_until(lambda: key('n') or near(screenshot(work).at(x + STATUS_PARCHMENT_POINT[0],
-                                                                       y + STATUS_PARCHMENT_POINT[1]),
-                                                  STATUS_PARCHMENT, 30), 30),
-              'the $1,000 tournament chosen there opens the table with its hand panel')
+        if not check(wait_until(lambda: key('n') or near(screenshot(work).at(x + STATUS_PARCHMENT_POINT[0],
+                                                                           y + STATUS_PARCHMENT_POINT[1]),
+                                                      STATUS_PARCHMENT, 30), 30),
+                     'the $1,000 tournament chosen there opens the table with its hand panel'):
+            return
+
+        # In the tournament's betting the computer gamblers' money stays out
+        # of sight: when the player is to bet (the chip buttons lit) seat 2
+        # has bet, yet its circle and its plaque's amount look as when the
+        # table opened; once the player's bet is down and the cards are
+        # dealt, its chips and its money after the bet show.
+        def seat_2(picture):
+            circle = [(SEAT_2_CIRCLE[0] + dx, SEAT_2_CIRCLE[1] + dy) for dx in range(-14, 15, 2) for dy in range(-9, 10, 2)]
+            left, top, right, bottom = SEAT_2_AMOUNT
+            amount = [(px, py) for px in range(left, right, 2) for py in range(top, bottom, 2)]
+            return ([picture.at(x + px, y + py) for (px, py) in circle],
+                    [picture.at(x + px, y + py) for (px, py) in amount])
+
+        def differing(now, then):
+            return sum(1 for a, b in zip(now, then) if not near(a, b, 30))
+        opened = seat_2(screenshot(work))
+
+        def players_bet(picture):
+            return any(max(c) - min(c) > 60 for c in (picture.at(x + px, y + py) for (px, py) in CHIP_BUTTONS))
+        if not check(wait_until(lambda: players_bet(screenshot(work)), 60), "the tournament's betting comes to the player"):
+            return
+        circle, amount = seat_2(screenshot(work))
+        check(differing(circle, opened[0]) < 10 and differing(amount, opened[1]) < 10,
+              "while the player is to bet, seat 2's chips and money stay hidden (%d, %d pixels changed)"
+              % (differing(circle, opened[0]), differing(amount, opened[1])))
+        click(BET_CIRCLE)
+
+        def shown_after_deal():
+            picture = screenshot(work)
+            circle, amount = seat_2(picture)
+            return cards_dealt(picture) and differing(circle, opened[0]) > 20 and differing(amount, opened[1]) > 10
+        check(wait_until(shown_after_deal, 60), "after the deal seat 2's chips and money after its bet show")
     finally:
         # CASINO_MENUS_SHOT names a file that keeps the last screen.
         if game and os.environ.get('CASINO_MENUS_SHOT'):
@@ -1812,10 +1873,143 @@ def table_menus_and_tournament():
         shutil.rmtree(work, ignore_errors=True)
 
 
+# The table's options menu: Players... above Game Settings. The settings
+# dialog's Settings tab, and on its players page the bottom right seat's
+# figure, where the rules page has the parchment of its help box.
+PLAYERS_ITEM = (142, 403)
+SETTINGS_TAB, PLAYERS_TAB = (133, 73), (255, 73)
+SETTINGS_CANCEL = (527, 430)
+FIGURE_AREA = (345, 315, 410, 355)
+# Beside the table's cards: the felt to the right, and the menu bar's strip
+# between its buttons and the money frame.
+FELT_BESIDE, BAR_BESIDE = (560, 230), (250, 463)
+# The player's third card's place, right of the first two.
+THIRD_CARD_AREA = (448, 200, 456, 260)
+# The setup dialog's $1,000 and $5,000 tournaments: their radio button's
+# face, light while it may be chosen, grey while greyed out.
+STAKE_1000_RADIO, STAKE_5000_RADIO = (240, 215), (240, 240)
+RADIO_ON, RADIO_OFF = (249, 243, 231), (230, 230, 230)
+
+
+def careful_player():
+    """A new player at the $10 table loses the first hand of a debug deal
+    (16 against the dealer's 19): at the player's turn a click on the felt,
+    then one on the menu bar's strip, each closing the open help menu, deals
+    no card and the action dialog stays; the options menu's Players..., then
+    the Settings tab, leaves no seat's figure over the rules; the program
+    quit and started again, the sign-in's player (now $4,990) finds the
+    setup room's $5,000 tournament greyed and the $1,000 one open."""
+    bin_folder = os.path.abspath(sys.argv[1])
+    work = tempfile.mkdtemp(prefix='pellor-casino-careful-')
+    game = None
+    try:
+        program, game, window, x, y = new_player_at_setup(bin_folder, work, 'a careful player', 'Rosa',
+                                                          ['BlackjackHand1=10H 6S', 'BlackjackHand4=10C 9H'])
+        if window is None:
+            return
+        screen = Screen(window, x, y, work)
+
+        def key(name):
+            run('xdotool', 'windowfocus', window, check=False)
+            run('xdotool', 'key', '--window', window, name)
+
+        def shows(picture, points, colour, tolerance=30):
+            return all(near(picture.at(x + px, y + py), colour, tolerance) for (px, py) in points)
+
+        def third_card():
+            left, top, right, bottom = THIRD_CARD_AREA
+            return count(screenshot(work), x, y, [(px, py) for px in range(left, right) for py in range(top, bottom)],
+                         card_light) > 200
+
+        screen.click(TABLE_10_POINT)
+        screen.click(OK_POINT)
+        # The bet circle until the player is asked for the hand's play: the
+        # table moves on (the gamblers bet and the dealer deals) meanwhile.
+        seen = [None]
+
+        def asked():
+            picture = screenshot(work)
+            if shows(picture, ACTION_POINTS, DIALOG_WOOD):
+                return True
+            seen[0] = tuple(cards_at(picture, x, y, point, 3) // 10 for point in CARD_POINTS)
+            if not any(seen[0]):
+                screen.click(BET_CIRCLE)
+            return False
+        if not check(e2elib.wait_while_moving(asked, lambda: seen[0], 30, 120), "the player's 16 asks for its play"):
+            program.explain(game)
+            return
+        # A hit's card lands within a second of the click: three seconds
+        # without it, and the question still open, is a click that did
+        # nothing but close the menu.
+        for where, point in (('the felt', FELT_BESIDE), ("the menu bar's strip", BAR_BESIDE)):
+            if not check(e2elib.open_menu(screen, table_bar(TABLE_HELP), HINT_ITEM), 'the help menu opens'):
+                return
+            screen.click(point)
+            closed = wait_until(lambda: not near(screen.colour(HINT_ITEM), e2elib.MENU_BODY, 8), 5)
+            dealt = wait_until(third_card, 3)
+            check(closed and not dealt and shows(screenshot(work), ACTION_POINTS, DIALOG_WOOD),
+                  'a click on %s closes the help menu and deals no card (closed %s, a card %s)' % (where, closed, dealt))
+        key('s')
+        # The round ends lost; the results panel's Continue opens the next.
+        if not check(wait_until(lambda: shows(screenshot(work), RESULTS_POINTS, DIALOG_WOOD), 60),
+                     'the stand ends the round'):
+            return
+        e2elib.click_until(screen, RESULTS_CONTINUE, lambda: not shows(screenshot(work), RESULTS_POINTS, DIALOG_WOOD))
+
+        # Players..., then the Settings tab: the seat's figure leaves with
+        # its page, for good (a move under way ended on the rules before).
+        def figure_free(picture=None):
+            picture = picture or screenshot(work)
+            left, top, right, bottom = FIGURE_AREA
+            points = [(px, py) for px in range(left, right, 2) for py in range(top, bottom, 2)]
+            return count(picture, x, y, points, lambda c: not near(c, PANEL, 12)) * 50 < len(points)
+        # The figures' idle moves come every few seconds: a page left during
+        # one showed its figure over the next page when it ended, so the
+        # pages are changed a few times.
+        e2elib.open_menu(screen, table_bar(TABLE_OPTIONS), PLAYERS_ITEM)
+        screen.click(PLAYERS_ITEM)
+        for _ in range(3):
+            if not check(wait_until(lambda: not figure_free()), 'the players page shows the seat\'s figure'):
+                return
+            screen.click(SETTINGS_TAB)
+            if not check(e2elib.steady(figure_free, 2.0, 20), 'the Settings tab shows no figure of the players page'):
+                screenshot(work, 'figure')
+                break
+            screen.click(PLAYERS_TAB)
+        screen.click(SETTINGS_CANCEL)
+
+        # Quit, start again and sign in: $4,990 greys the $5,000 tournament.
+        run('xdotool', 'windowfocus', window, check=False)
+        run('xdotool', 'key', 'alt+F4')
+        if not check(wait_until(lambda: shows(screenshot(work), MESSAGE_BOX_POINTS, DIALOG_WOOD)),
+                     'Alt+F4 asks the quit question'):
+            return
+        run('xdotool', 'key', 'y')
+        check(program.wait(game, 10) == 0, 'Yes ends the program')
+        game = program.start(SWITCHES)
+        window = find_window(TITLE)
+        if not check(window is not None, 'the window appears again'):
+            return
+        x, y, _, _ = window_geometry(window)
+        check(wait_until(lambda: shows(screenshot(work), (ROW_POINT,), CHOSEN_ROW, 40)), 'the sign-in opens')
+        run('xdotool', 'windowfocus', window, check=False)
+        run('xdotool', 'key', '--window', window, 'Return')
+        if not check(wait_until(lambda: shows(screenshot(work), (SETUP_POINT,), SETUP, 20)), 'the setup dialog shows'):
+            return
+        check(e2elib.steady(lambda: shows(screenshot(work), (STAKE_5000_RADIO,), RADIO_OFF, 6) and
+                            shows(screenshot(work), (STAKE_1000_RADIO,), RADIO_ON, 6), 1.0, 15),
+              'after the restart the $5,000 tournament is greyed for $4,990 and the $1,000 one is not (%s, %s)'
+              % (screenshot(work).at(x + STAKE_5000_RADIO[0], y + STAKE_5000_RADIO[1]),
+                 screenshot(work).at(x + STAKE_1000_RADIO[0], y + STAKE_1000_RADIO[1])))
+    finally:
+        stop(game)
+        shutil.rmtree(work, ignore_errors=True)
+
+
 PARTS = {
     '1': (main, betting_chips, out_of_money_loan, settings_dialogs),
     '2': (tournament_status, hall_of_fame, started_from_card_games, face_maker, advice_mark,
-          tutorial_panel_and_statistics, tutorial_tips_and_practice, face_maker_load),
+          tutorial_panel_and_statistics, tutorial_tips_and_practice, face_maker_load, careful_player),
     '3': (table_menus_and_tournament,),
 }
 

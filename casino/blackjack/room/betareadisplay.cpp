@@ -203,7 +203,7 @@ kivPoint BlackjackBetArea::StackPoint(BlackjackState& state, int seat, int hand)
 void BlackjackBetArea::ShowChips(int position, int hand) {
   if (position == m_nSeat)
     m_aDrawn[hand] = {m_poBet ? m_poBet->GetAmount(position, hand) : Money(), StackPoint(m_rState, position, hand),
-                      m_rState.IsDoubled(position, hand)};
+                      m_rState.IsDoubled(position, hand), m_poBet && m_poBet->GetHooks().HidesSeatMoney(position)};
   BetAreaDisplay::ShowChips(position, hand);
 }
 
@@ -267,7 +267,8 @@ void BlackjackBetArea::Update() {
     const Money amount = m_poBet->GetAmount(m_nSeat, hand);
     const kivPoint point = StackPoint(m_rState, m_nSeat, hand);
     if (amount.dollars != drawn.amount.dollars || amount.cents != drawn.amount.cents || point.x != drawn.point.x ||
-        point.y != drawn.point.y || m_rState.IsDoubled(m_nSeat, hand) != drawn.doubled)
+        point.y != drawn.point.y || m_rState.IsDoubled(m_nSeat, hand) != drawn.doubled ||
+        m_poBet->GetHooks().HidesSeatMoney(m_nSeat) != drawn.hidden)
       ShowChips(m_nSeat, hand);
   }
 }

@@ -114,5 +114,7 @@ class BlackjackBetArea : public BetAreaDisplay {
     Money amount{};
     kivPoint point;
     bool doubled = false;
+    // The room hid the seat's money then (a tournament's betting).
+    bool hidden = false;
   } m_aDrawn[CASINO_HANDS];
 };

@@ -6,6 +6,7 @@
 #include "casino/blackjack/room/blackjackroom.h"
 #include "casino/blackjack/room/blackjackroominterface.h"
 #include "casino/blackjack/blackjackai.h"
+#include "casino/casinodialogtitle.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivevent.h"
 #include "kivlib/kivview.h"
@@ -98,7 +99,7 @@ BlackjackInsuranceDialog::BlackjackInsuranceDialog() : kivDialogBox(false, nullp
 void BlackjackInsuranceDialog::Init() {
   kivDialogBox::Init();
   SetDragBarHeight(kDragBar);
-  SetTitle(GetString("SID_BLACKJACK_INSURANCE"), kTitleFont, 0, 0);
+  SetCasinoTitle(*this, GetString("SID_BLACKJACK_INSURANCE"), kTitleFont);
   AddText(nullptr, -1, GetString("SID_BLACKJACK_WANTINSURANCE"), kQuestionFont, 217, 85, 18, 38, 1,
           JUSTIFY_CENTER | JUSTIFY_VCENTER, -1);
   // The y and n keys are the room's, as the action keys are: a button's own
@@ -136,10 +137,13 @@ BlackjackCardCountDialog::BlackjackCardCountDialog() : kivDialogBox(false, nullp
 
 void BlackjackCardCountDialog::Init() {
   kivDialogBox::Init();
-  SetTitle(GetString("SID_BLACKJACK_COUNT"), kTitleFont, 0, 0);
-  AddButton(nullptr, 0, CLOSE_VIEW, 80, 7, 2, nullptr, kButtonFont, kButtonPressedFont, kButtonDisabledFont, -1, 0);
+  constexpr int CLOSE_X = 80;
+  SetCasinoTitle(*this, GetString("SID_BLACKJACK_COUNT"), kTitleFont, 0, CLOSE_X - 2);
+  AddButton(nullptr, 0, CLOSE_VIEW, CLOSE_X, 7, 2, nullptr, kButtonFont, kButtonPressedFont, kButtonDisabledFont, -1, 0);
+  // The lines stand on the parchment, clear of the frame on both sides.
   for (int line = 0; line < LINES; ++line)
-    AddText(nullptr, line, "", kCountFont, 100, 15, 5, 38 + 14 * line, 1, JUSTIFY_LEFT | JUSTIFY_TOP, -1);
+    AddText(nullptr, line, "", kCountFont, 92, 15, CASINO_TITLE_INDENT, 36 + 14 * line, 1, JUSTIFY_LEFT | JUSTIFY_TOP,
+            -1);
 }
 
 void BlackjackCardCountDialog::Update(BlackjackState& state) {

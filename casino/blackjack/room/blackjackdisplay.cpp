@@ -101,10 +101,10 @@ void BlackjackDisplay::ShowTotal(BlackjackState& state, int position, int hand, 
     tag->SetBackgroundColor(255, 255, 204);
   }
   tag->SetText(TotalText(state, position, hand).c_str());
-  // Beside the dealer's first card; above a seat's.
+  // Beside the dealer's first card, clear of its index; above a seat's.
   const kivPoint card = BlackjackRoom::CardPoint(position, hand, 0);
   if (position == BJ_DEALER)
-    tag->MoveTo(card.x - 27, card.y + 2);
+    tag->MoveTo(card.x - kTotalWidth - 1, card.y + 2);
   else
     tag->MoveTo(card.x - 1, card.y - 19);
   tag->Show();

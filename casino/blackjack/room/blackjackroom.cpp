@@ -141,6 +141,8 @@ void BlackjackRoom::OnSeatsChanged(bool, int character) {
   m_nActionSeat = m_nInsuranceSeat = -1;
   Refresh();
   m_pState->ResetRound();
+  // The change has had its restart; the next Game Settings OK needs none.
+  ClearSeatsChanged();
   m_pGame->Continue();
 }
 
@@ -210,9 +212,14 @@ void BlackjackRoom::HandleEvent(kivEvent& event) {
   CasinoRoom::HandleEvent(event);
   if (event.m_bClaimed || !m_pState) return;
   if (event.m_nType == EVT_MOUSE_DOWN || event.m_nType == EVT_MOUSE_UP) {
+    // In window points: the planes the event went through leave it in the
+    // last one's, which a press and its release need not share.
+    kivEvent inWindow = event;
+    inWindow.m_nX = GetMousePosition().x;
+    inWindow.m_nY = GetMousePosition().y;
     const int seat = m_pState->GetCurrentSeat();
     if (event.m_nType == EVT_MOUSE_DOWN && (event.m_nModifiers & MOD_LEFT_BUTTON) &&
-        IsOnBetCircle(seat, event.m_nX, event.m_nY) && PlaceCurrentBet(seat)) {
+        IsOnBetCircle(seat, inWindow.m_nX, inWindow.m_nY) && PlaceCurrentBet(seat)) {
       event.m_bClaimed = true;
       return;
     }
@@ -220,7 +227,7 @@ void BlackjackRoom::HandleEvent(kivEvent& event) {
       m_oFlickPad.Cancel();
       return;
     }
-    const int action = m_oFlickPad.HandleEvent(event, m_pState->HasSplitAces(seat), m_pState->CanSplit(seat),
+    const int action = m_oFlickPad.HandleEvent(inWindow, m_pState->HasSplitAces(seat), m_pState->CanSplit(seat),
                                                m_pState->CanDoubleDown(seat));
     if (action != -1) Act(action);
     return;
@@ -230,7 +237,7 @@ void BlackjackRoom::HandleEvent(kivEvent& event) {
   const int betting = m_pState->GetNextBettingSeat();
   const int seat = m_pState->GetCurrentSeat();
   if ((key == 't' || key == 'T') && betting != -1) {
-    m_pState->RepeatPreviousBet(betting);
+    BetAgain();
     return;
   }
   if (key == ' ') {
@@ -361,13 +368,16 @@ void BlackjackRoom::MenuCommand(int command, int menuId) {
     Act(kActionOfCommand[command - COMMAND_HIT]);
     return;
   }
+  if (command == COMMAND_LAST_BET) BetAgain();
+  CasinoRoom::MenuCommand(command, menuId);
+}
+
+void BlackjackRoom::BetAgain() {
   // Only for a person whose turn to bet it is (the item is disabled
   // otherwise; its key may still come).
-  if (command == COMMAND_LAST_BET && m_pState && IsLastBetItemEnabled()) {
-    const int seat = m_pState->GetCurrentSeat();
-    if (seat == m_pState->GetNextBettingSeat()) m_pState->RepeatPreviousBet(seat);
-  }
-  CasinoRoom::MenuCommand(command, menuId);
+  if (!m_pState || !IsLastBetItemEnabled()) return;
+  const int seat = m_pState->GetCurrentSeat();
+  if (seat == m_pState->GetNextBettingSeat()) m_pState->RepeatPreviousBet(seat);
 }
 
 int BlackjackRoom::GetSeatX(int seat) { return seat >= 0 && seat < BJ_SEATS ? kSeatX[seat] : 0; }
@@ -384,7 +394,7 @@ Money BlackjackRoom::GetPlayerBet(int seat) {
 }
 
 void BlackjackRoom::SettleSeat(int seat) {
-  if (m_pState && seat >= 0 && seat < BJ_SEATS) BlackjackHooks::SettleSeat(seat, m_pState->GetBet(seat));
+  if (m_pState && seat >= 0 && seat < BJ_SEATS) m_pState->ReturnStakes(seat);
 }
 
 namespace {
@@ -963,6 +973,10 @@ void BlackjackHitScript::DoState() {
 
 void BlackjackRoom::BuildSettingsPage(kivFeature*, kivFeature*, kivDialogBox* dialog, int) {
   BlackjackRoomInterface::BuildRulesPage(dialog);
+  // Only a seat changed in this dialog restarts the round when it is
+  // applied; a change made before (through a plaque's seat menu) has had
+  // its restart.
+  ClearSeatsChanged();
 }
 
 void BlackjackRoom::OnSettingsListEvent(kivDialogBox* dialog, int, int item, int control) {

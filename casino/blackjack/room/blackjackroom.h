@@ -162,6 +162,9 @@ class BlackjackRoom : public CasinoRoom, public BlackjackHooks, public Blackjack
   bool IsActionItemEnabled(int command);
   // Bet Again: the person to bet has a bet of the round before.
   bool IsLastBetItemEnabled();
+  // The menu's Bet Again and its key: that bet placed again, or the reason
+  // it cannot be told.
+  void BetAgain();
   bool GetMenuItemEnabled(int command, bool enabled) override;
   // A card's picture and cel: the place's own picture (the sideways one
   // for a doubled hand's third card); spades, clubs, diamonds, hearts ace
@@ -223,6 +226,8 @@ class BlackjackRoom : public CasinoRoom, public BlackjackHooks, public Blackjack
   // A stack's tag: the amount with cents and the dollar sign, wider from a
   // million dollars on.
   bool FormatMoneyText(const Money& amount, std::string& text, int& width) override;
+  // The bet areas hide what the casino room hides of a seat's money.
+  bool HidesSeatMoney(int position) override { return CasinoRoom::HidesSeatMoney(position); }
   // One stack's tag at a time: the other seats' tags go.
   void HideOtherPlayerDisplays(int position) override;
 

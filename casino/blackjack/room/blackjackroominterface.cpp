@@ -15,6 +15,7 @@
 #include "shell/gamesettings.h"
 #include "shell/player.h"
 #include "shell/room.h"
+#include "shell/shelldialogs.h"
 #include "shell/statisticsdialog.h"
 #include "shell/util.h"
 
@@ -257,6 +258,10 @@ void BlackjackRoomInterface::FillStatistics(StatisticsDialog* dialog, int) {
     dialog->AddLine(row++, GetString(line.label), FormatMoney(line.value.dollars, line.value.cents, value, true, true, true));
   }
   if (epoCasinoShell) epoCasinoShell->FillCasinoStatistics(dialog, *player);
+}
+
+void BlackjackRoomInterface::OnStatisticsItem(int item) {
+  if (item == GAME_ID && g_poStatisticsDialog) g_poStatisticsDialog->SelectGame(0);
 }
 
 void BlackjackRoomInterface::ClearStatisticsDisplay(StatisticsDialog* dialog) {

@@ -54,10 +54,15 @@ class BlackjackRoomInterface : public RoomInterface, public CasinoTournamentOpti
   void StoreOptions(GameSettingsBlock* block) override;
   void ResetStatistics(GameSettingsBlock* block) override;
   bool LaunchesItself() override { return false; }
+  // Over a seat's list that cannot be changed (in a round, in a
+  // tournament), the help says the seat's players are fixed in this game.
+  int32_t GetHelpTopic() override { return DISABLED_SEAT_HELP; }
+  static constexpr int32_t DISABLED_SEAT_HELP = 11;
   void FillStatistics(StatisticsDialog* dialog, int page) override;
   void ClearStatisticsDisplay(StatisticsDialog* dialog) override;
   int32_t SelectInStatistics(int) override { return 0; }
-  void OnStatisticsItem(int) override {}
+  // The game's own item in the statistics dialog shows its page.
+  void OnStatisticsItem(int item) override;
   int32_t OnStatisticsCommand(int) override { return 0; }
   const MenuItemRecord* GetGamesMenuItem() override;
   const MenuBarItem* GetMenuBarItem(int id) override;

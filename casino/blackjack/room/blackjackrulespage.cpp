@@ -27,6 +27,17 @@ constexpr int LABEL_DISABLED_FONT = 66;
 constexpr int TITLE_FONT = 72;
 constexpr int HELP_FONT = 35;
 constexpr int LABEL_ABOVE_LIST = 15;
+// A label's line fills the space above its list, touching none.
+constexpr int LABEL_HEIGHT = 15;
+// The reshuffle slider under its title, its ends named under its ruler:
+// 10% at the left, 80% at the right end.
+constexpr int SLIDER_X = 15;
+constexpr int SLIDER_TITLE_Y = 290;
+constexpr int SLIDER_TITLE_HEIGHT = 20;
+constexpr int SLIDER_Y = 312;
+constexpr int SLIDER_WIDTH = 220;
+constexpr int SLIDER_ENDS_Y = 334;
+constexpr int SLIDER_END_WIDTH = 40;
 constexpr int RESHUFFLE_MIN = 10;
 constexpr int RESHUFFLE_MAX = 80;
 // The casino's dialog frames.
@@ -87,8 +98,9 @@ void OnPage(kivFeature* page, kivFeature* feature) {
   if (auto* tab = dynamic_cast<kivTab*>(page); tab && feature) tab->AddPageFeature(feature);
 }
 
-void AddLabel(kivDialogBox& dialog, kivFeature* page, const char* text, int font, int x, int y) {
-  OnPage(page, dialog.AddText(nullptr, -1, text, font, 220, 16, x, y, 2, JUSTIFY_LEFT | JUSTIFY_TOP, -1));
+void AddLabel(kivDialogBox& dialog, kivFeature* page, const char* text, int font, int x, int y, int width = 220,
+              int height = LABEL_HEIGHT, int justification = JUSTIFY_LEFT | JUSTIFY_TOP) {
+  OnPage(page, dialog.AddText(nullptr, -1, text, font, width, height, x, y, 2, justification, -1));
 }
 
 void SelectIndex(kivDialogBox& dialog, int list, int index) {
@@ -142,15 +154,18 @@ void Build(kivDialogBox& dialog, const BlackjackRules& rules, const Tournament& 
   for (const BoxRow& row : kBoxes)
     OnPage(page, dialog.AddCheckBox(nullptr, row.id, CHECK_VIEW, BOX_X, row.y, 2, GetString(row.label), LABEL_FONT,
                                     LABEL_PRESSED_FONT, LABEL_DISABLED_FONT, -1, 20, 0));
-  kivSlider* slider = dialog.AddSlider(nullptr, SLIDER_RESHUFFLE, SLIDER_VIEW, 15, 300, 1, SLIDER_THUMB_VIEW, 20, -2,
-                                       198, 1, RESHUFFLE_MIN, RESHUFFLE_MAX);
+  kivSlider* slider = dialog.AddSlider(nullptr, SLIDER_RESHUFFLE, SLIDER_VIEW, SLIDER_X, SLIDER_Y, 1,
+                                       SLIDER_THUMB_VIEW, 0, -2, 198, 1, RESHUFFLE_MIN, RESHUFFLE_MAX);
   OnPage(page, slider);
-  AddLabel(dialog, page, GetString("SID_BLACKJACK_SHUFFLE"), TITLE_FONT, 17, 302);
-  AddLabel(dialog, page, "10%", LABEL_FONT, 22, 343);
-  AddLabel(dialog, page, "80%", LABEL_FONT, 126, 343);
-  OnPage(page, dialog.AddGroupBox(nullptr, HELP_BOX, GetString("SID_GENERIC_HELP"), TITLE_FONT, 254, 104, 258, 274, 2,
+  AddLabel(dialog, page, GetString("SID_BLACKJACK_SHUFFLE"), TITLE_FONT, SLIDER_X + 2, SLIDER_TITLE_Y, 220,
+           SLIDER_TITLE_HEIGHT);
+  AddLabel(dialog, page, "10%", LABEL_FONT, SLIDER_X + 7, SLIDER_ENDS_Y, SLIDER_END_WIDTH);
+  AddLabel(dialog, page, "80%", LABEL_FONT, SLIDER_X + SLIDER_WIDTH - SLIDER_END_WIDTH, SLIDER_ENDS_Y, SLIDER_END_WIDTH,
+           LABEL_HEIGHT, JUSTIFY_RIGHT | JUSTIFY_TOP);
+  // The help's frame ends on the parchment, short of the dialog's own.
+  OnPage(page, dialog.AddGroupBox(nullptr, HELP_BOX, GetString("SID_GENERIC_HELP"), TITLE_FONT, 240, 104, 258, 274, 2,
                                   FRAME_RED, FRAME_GREEN, FRAME_BLUE, FRAME_RED, FRAME_GREEN, FRAME_BLUE, false));
-  OnPage(page, dialog.AddText(new BlackjackSettingsHelpText, HELP_TEXT, "", HELP_FONT, 230, 76, 270, 292, 3,
+  OnPage(page, dialog.AddText(new BlackjackSettingsHelpText, HELP_TEXT, "", HELP_FONT, 220, 76, 270, 292, 3,
                               JUSTIFY_LEFT | JUSTIFY_TOP, -1));
 
   // The values, each through its control's handlers: the preset first, so

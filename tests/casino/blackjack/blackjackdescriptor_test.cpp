@@ -140,6 +140,11 @@ TEST_F(BlackjackDescriptorTest, TheStatisticsPageShowsTheSixTotals) {
   for (int row = 0; row < 6; ++row) EXPECT_EQ(value(row), expected[row]) << row;
   descriptor->ClearStatisticsDisplay(dialog);
   for (int row = 0; row < 6; ++row) EXPECT_EQ(value(row), "$0.00") << row;
+  // Another game's item leaves the page; blackjack's own shows it again.
+  descriptor->OnStatisticsItem(3101000);
+  EXPECT_EQ(value(0), "$0.00");
+  descriptor->OnStatisticsItem(BlackjackRoomInterface::GAME_ID);
+  for (int row = 0; row < 6; ++row) EXPECT_EQ(value(row), expected[row]) << row;
   GetCurrentRoom()->CloseStatisticsDialog();
 }
 

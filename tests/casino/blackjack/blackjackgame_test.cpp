@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <random>
 #include <set>
 #include <string>
 #include <utility>
@@ -109,12 +110,16 @@ class FakeSide : public BlackjackTableSide {
     }
     const int betting = st.GetNextBettingSeat();
     game->Continue();
-    // The person bets the minimum at once, as a click on the bet circle does.
+    // The person bets at once: the minimum, as a click on the bet circle
+    // does, unless the test bets otherwise.
     if (wakeTick == -1 && betting != -1 && betting == st.GetNextBettingSeat() &&
         st.GetHooks().GetPlayerType(betting) >= CASINO_PLAYER_HUMAN) {
-      const Money minimum = MakeMoney(5, 0);
-      st.GetBet(betting).AddToBet(&minimum, 0, true);
-      st.GetHooks().GetRoundFlags(betting).betPlaced = 1;
+      if (personBet) personBet(betting);
+      if (!st.GetHooks().GetRoundFlags(betting).betPlaced) {
+        const Money minimum = MakeMoney(5, 0);
+        st.GetBet(betting).AddToBet(&minimum, 0, true);
+        st.GetHooks().GetRoundFlags(betting).betPlaced = 1;
+      }
       game->Continue();
     }
   }
@@ -147,6 +152,8 @@ class FakeSide : public BlackjackTableSide {
   bool practice = false;
   bool takeInsurance = false;
   std::function<int(int)> humanAction = [](int) { return BJ_STAND; };
+  // The person's own bet (none placed: the minimum follows).
+  std::function<void(int)> personBet;
   std::vector<Dealt> dealt;
   std::vector<int> restarts;
   std::vector<int> replaced;
@@ -444,6 +451,99 @@ TEST(BlackjackGameRounds, TwoHundredRoundsKeepEveryCardAndDollarAndRepeatFromThe
   EXPECT_TRUE(sound);
   bool again = false;
   EXPECT_EQ(PlayRounds(11, 200, again), first);
+}
+
+// The house's money over ten thousand rounds in which the table is
+// interrupted as a person at it may interrupt it: while the bets are being
+// placed a gambler changes at a seat (every seat's bet goes back, the
+// leaving gambler's bankroll with the gambler, the new one's with it, and
+// the round starts again, as the seat menu and Game Settings' players page
+// do), Game Settings is applied with a new deck count, and the person bets
+// again the last bet (sometimes with less money than that: refused) or any
+// amount. Bankrolls, what is at stake on the table and the house always add
+// up to what they were, and the table stays sound.
+TEST(BlackjackGameRounds, TenThousandInterruptedRoundsKeepEveryDollar) {
+  SeededTable table(5, 2);
+  BlackjackTableHooks& hooks = table.hooks;
+  BlackjackState& state = table.state;
+  FakeSide& side = table.side;
+  BlackjackGame& game = table.game;
+  for (auto& seat : hooks.seats) seat.bankroll = MakeMoney(2000, 0);
+  std::mt19937 draws(17);
+  auto chance = [&](int in) { return draws() % static_cast<uint32_t>(in) == 0; };
+  auto cents = [](const Money& m) { return m.dollars * 100LL + m.cents; };
+  // Money that came to the table or left it with a gambler (or the fake
+  // room's new gambler for a broke seat).
+  long long brought = 0;
+  auto money = [&] {
+    long long total = cents(hooks.house) - brought - 100000LL * static_cast<long long>(side.replaced.size());
+    for (int seat = 0; seat < BJ_SEATS; ++seat) total += cents(hooks.seats[seat].bankroll) + cents(state.GetStakes(seat));
+    return total;
+  };
+  auto setBankroll = [&](int seat, int dollars) {
+    brought += dollars * 100LL - cents(hooks.seats[seat].bankroll);
+    hooks.seats[seat].bankroll = MakeMoney(dollars, 0);
+  };
+  side.humanAction = [&](int seat) { return table.ai.GetPlayAction(seat); };
+  int repeats = 0, refused = 0;
+  side.personBet = [&](int seat) {
+    // A person short of the minimum would be asked to take a loan.
+    if (hooks.seats[seat].bankroll.dollars < 10) setBankroll(seat, 500);
+    if (state.HasPreviousBet(seat) && chance(2)) {
+      // Now and then with less money than the last bet.
+      if (chance(4)) setBankroll(seat, 5 + static_cast<int>(draws() % (2 * state.GetOpeningBet(seat).dollars)));
+      hooks.messages.clear();
+      state.RepeatPreviousBet(seat);
+      ++repeats;
+      if (!state.HasMoneyOnTable(seat)) {
+        ++refused;
+        EXPECT_FALSE(hooks.seats[seat].flags.betPlaced);
+        EXPECT_FALSE(hooks.messages.empty()) << "a refused repeat says why";
+      }
+      return;
+    }
+    const Money amount = MakeMoney(5 + static_cast<int>(draws() % 200), chance(8) ? 50 : 0);
+    state.GetBet(seat).AddToBet(&amount, 0, true);
+  };
+  const long long start = money();
+  int seatChanges = 0, restarts = 0, settings = 0;
+  game.StartRound(0);
+  while (side.rounds < 10000) {
+    const int round = side.rounds;
+    ASSERT_TRUE(side.RunUntil([&] {
+      const uint32_t event = state.IsBettingOpen() ? draws() % 150 : 3;
+      if (event == 0) {
+        // A gambler changes: the bets go back, the seat's player leaves with
+        // the bankroll and a new one brings another; the round starts again.
+        for (int seat = 0; seat < BJ_SEATS; ++seat) state.ReturnStakes(seat);
+        setBankroll(1 + static_cast<int>(draws() % 3), 100 + static_cast<int>(draws() % 20000));
+        state.ResetRound();
+        game.Continue();
+        ++seatChanges;
+      } else if (event == 1) {
+        // Game Settings applied with a seat changed in it: the round starts
+        // again over the bets already down.
+        state.ResetRound();
+        game.Continue();
+        ++restarts;
+      } else if (event == 2) {
+        // Game Settings applied between rounds with another deck count.
+        hooks.rules.decks = static_cast<uint8_t>(draws() % 4);
+        state.ApplyDeckCount();
+        ++settings;
+      }
+      EXPECT_EQ(money(), start) << "round " << side.rounds;
+      return side.rounds > round || money() != start;
+    }, 20000)) << "the table stopped in round " << round;
+    ASSERT_EQ(money(), start) << "round " << side.rounds;
+    ASSERT_TRUE(state.IsValid()) << "round " << side.rounds;
+  }
+  // The interruptions came often enough to count.
+  EXPECT_GT(seatChanges, 300);
+  EXPECT_GT(restarts, 300);
+  EXPECT_GT(settings, 300);
+  EXPECT_GT(repeats, 1000);
+  EXPECT_GT(refused, 100);
 }
 
 }  // namespace

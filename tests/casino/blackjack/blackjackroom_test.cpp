@@ -13,7 +13,12 @@
 #include "casino/blackjack/room/blackjackdialogs.h"
 #include "casino/blackjack/room/blackjackdisplay.h"
 #include "casino/resultsdialogs.h"
+#include "shell/character.h"
+#include "shell/characterpart.h"
+#include "shell/settingsdialog.h"
+#include "shell/shelldialogs.h"
 #include "kivlib/kivbutton.h"
+#include "kivlib/kivmenu.h"
 #include "kivlib/kivevent.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/window.h"
@@ -123,6 +128,69 @@ TEST_F(BlackjackRoomTest, TheActionKeysPlayOnlyActionsTheHandMayTake) {
   ASSERT_TRUE(m_oDriver.RunUntil([&] { return state.GetPendingAction() == BJ_STAND; }, 100));
 }
 
+// At the person's turn a click that closes an open menu (the help menu, or
+// the seat menu) does nothing else: no card is dealt, the question stays.
+class BlackjackRoomOnProgramDataTest : public BlackjackRoomTest {
+ protected:
+  bool OnProgramData() const override { return true; }
+};
+
+TEST_F(BlackjackRoomOnProgramDataTest, AClickThatClosesAMenuPlaysNothing) {
+  BlackjackRoom* room = EnterTable(5);
+  ASSERT_NE(room, nullptr);
+  BlackjackState& state = *room->GetState();
+  ASSERT_TRUE(RunToPersonsAction(*room));
+  const int cards = state.GetNumCardsPlayerHasInHand(0, 0);
+  // The help menu's button on the menu bar, then the felt, below the table
+  // and the dealer's side of the table.
+  for (const kivPoint felt : {kivPoint{560, 230}, kivPoint{330, 430}, kivPoint{320, 150}, kivPoint{300, 330}}) {
+    m_oDriver.SendAt(EVT_MOUSE_MOVE, 195, 463);
+    m_oDriver.SendAt(EVT_MOUSE_DOWN, 195, 463);
+    m_oDriver.Frames(2);
+    m_oDriver.SendAt(EVT_MOUSE_UP, 195, 463);
+    m_oDriver.Frames(2);
+    ASSERT_TRUE(room->IsMenuShown(BlackjackRoom::MENU_HELP)) << "the help menu opens";
+    m_oDriver.SendAt(EVT_MOUSE_MOVE, felt.x, felt.y);
+    m_oDriver.SendAt(EVT_MOUSE_DOWN, felt.x, felt.y);
+    m_oDriver.Frames(2);
+    m_oDriver.SendAt(EVT_MOUSE_UP, felt.x, felt.y);
+    m_oDriver.Frames(30);
+    EXPECT_FALSE(room->IsMenuShown(BlackjackRoom::MENU_HELP)) << felt.x << "," << felt.y;
+    EXPECT_TRUE(room->IsActionAsked()) << felt.x << "," << felt.y;
+    EXPECT_EQ(state.GetNumCardsPlayerHasInHand(0, 0), cards) << felt.x << "," << felt.y;
+  }
+  TakeReportedAsserts();
+}
+
+// Game Settings opened on its players, then its settings tab: the seats'
+// figures go with the players page and none stands over the rules.
+TEST_F(BlackjackRoomOnProgramDataTest, TheSettingsTabShowsNoFigureOfThePlayersPage) {
+  BlackjackRoom* room = EnterTable(5);
+  ASSERT_NE(room, nullptr);
+  room->OpenSettingsDialog(SettingsDialog::PAGE_PLAYERS, false);
+  ASSERT_NE(g_poSettingsDialog, nullptr);
+  m_oDriver.Frames(10);
+  int figures = 0;
+  for (int seat = 0; seat < BJ_SEATS; ++seat)
+    if (Character* character = g_poSettingsDialog->GetWorkingPlayer(seat)->GetCharacter())
+      figures += character->IsHidden() ? 0 : 1;
+  ASSERT_GT(figures, 0) << "the players page shows the seats' figures";
+  m_oDriver.ClickFeature(g_poSettingsDialog->GetGameTab(), g_poSettingsDialog->GetX() + 10,
+                         g_poSettingsDialog->GetY() + 8);
+  ASSERT_TRUE(g_poSettingsDialog->GetGameTab()->IsChecked());
+  // Long enough for the figures' idle moves.
+  for (int frame = 0; frame < 1200; frame += 10) {
+    m_oDriver.Frames(10);
+    for (int seat = 0; seat < BJ_SEATS; ++seat)
+      if (Character* character = g_poSettingsDialog->GetWorkingPlayer(seat)->GetCharacter()) {
+        ASSERT_FALSE(character->GetHead()->IsShown()) << "seat " << seat << "'s head at frame " << frame;
+        ASSERT_FALSE(character->GetBody()->IsShown()) << "seat " << seat << "'s body at frame " << frame;
+      }
+  }
+  room->CloseSettingsDialog();
+  TakeReportedAsserts();
+}
+
 // Once a round is settled every hand on the table shows its result's mark
 // and its total; the next deal takes the marks away.
 TEST_F(BlackjackRoomTest, SettledHandsShowTheirResultsAndTotals) {
@@ -181,6 +249,12 @@ TEST_F(BlackjackRoomTest, SettledHandsShowTheirResultsAndTotals) {
     for (int seat = 0; seat < BJ_SEATS; ++seat) hands += state.GetNumHands(seat);
     return hands;
   }());
+  // The dealer's total stands left of the dealer's cards, clear of the
+  // first card's index in its corner.
+  kivText* dealerTotal = display.GetTotalTag(BJ_DEALER, 0);
+  ASSERT_NE(dealerTotal, nullptr);
+  EXPECT_TRUE(dealerTotal->IsShown());
+  EXPECT_LE(dealerTotal->GetX() + dealerTotal->GetWidth(), BlackjackRoom::CardPoint(BJ_DEALER, 0, 0).x);
   ASSERT_TRUE(m_oDriver.RunUntil([&] { return state.IsTableEmpty(); }, 2000));
   ASSERT_TRUE(m_oDriver.RunUntil([&] { PlayThePerson(*room); return state.GetNumCardsPlayerHasInHand(0, 0) > 0; }, 5000));
   for (int seat = 0; seat < BJ_SEATS; ++seat) {
@@ -272,17 +346,11 @@ TEST_F(BlackjackRoomTest, ASeedGivesTheSameTableTwice) {
 // The action dialog is the person's way to play by mouse: a click on Stand
 // plays the hand and closes it; an action the hand may not take is a
 // disabled button.
-TEST_F(BlackjackRoomTest, TheActionDialogPlaysTheClickedActionAndDisablesWhatTheHandMayNotTake) {
+TEST_F(BlackjackRoomOnProgramDataTest, TheActionDialogPlaysTheClickedActionAndDisablesWhatTheHandMayNotTake) {
   BlackjackRoom* room = EnterTable(5);
   ASSERT_NE(room, nullptr);
   BlackjackState& state = *room->GetState();
-  ASSERT_TRUE(m_oDriver.RunUntil(
-      [&] {
-        if (room->IsActionAsked()) return true;
-        PlayThePerson(*room);
-        return false;
-      },
-      20000));
+  ASSERT_TRUE(RunToPersonsAction(*room));
   BlackjackActionDialog* dialog = room->GetActionDialog();
   ASSERT_NE(dialog, nullptr);
   for (int action : {BJ_HIT, BJ_DOUBLE, BJ_SPLIT, BJ_SURRENDER})

@@ -19,18 +19,22 @@ class BlackjackRoomTest : public casinotest::CasinoWorld {
  protected:
   void SetUp() override {
     CasinoWorld::SetUp();
+    if (OnProgramData()) UseCasinoArchives();
     shell = MakeCasino();
     Start(shell);
   }
+  // A table drawn from the program's own pictures and texts (its menu bar
+  // buttons take clicks).
+  virtual bool OnProgramData() const { return false; }
 
   // The person at seat 0 with a bankroll, the computer gamblers beside,
   // then the table.
-  BlackjackRoom* EnterTable(uint32_t seed, bool music = true) {
+  BlackjackRoom* EnterTable(uint32_t seed, bool music = true, int32_t bankroll = 100000) {
     CasinoPlayer* user = shell->GetCasinoPlayer(0);
     user->Init(0, PLAYER_PORTRAIT);
     if (!music) user->GetSettings().m_bMusicOn = user->GetSettings().m_bBackgroundNoise = 0;
     std::snprintf(user->GetSettings().m_szName, sizeof user->GetSettings().m_szName, "%s", "Maud");
-    user->SetBankroll(MakeMoney(100000, 0));
+    user->SetBankroll(MakeMoney(bankroll, 0));
     m_oDriver.EnterRoom(ROOM_CASINO_SETUP, seed);
     m_oDriver.EnterGame(0, seed);
     // The test world's small string tables and missing pictures are
@@ -66,6 +70,17 @@ class BlackjackRoomTest : public casinotest::CasinoWorld {
     // The results panel waits after each round for Continue.
     if (FinishedViewingResultsDialog* panel = room.GetResultsDialog())
       panel->ButtonClicked(FinishedViewingResultsDialog::CONTINUE_BUTTON);
+  }
+
+  // Plays until the person is asked for an action.
+  bool RunToPersonsAction(BlackjackRoom& room) {
+    return m_oDriver.RunUntil(
+        [&] {
+          if (room.IsActionAsked()) return true;
+          PlayThePerson(room);
+          return false;
+        },
+        20000);
   }
 
   // Plays until rounds rounds have been dealt and cleared; false when the

@@ -240,12 +240,71 @@ TEST_F(BlackjackRulesTest, SeatsComeInTheOrderTwoZeroOneThree) {
 TEST_F(BlackjackRulesTest, TheRepeatBetPlacesTheOpeningBetAgain) {
   Bet(0, 40);
   state->RecordOpeningBets();
+  // The round is reset before it settled the bet: the bet goes back.
   state->ResetRound();
+  EXPECT_EQ(Bankroll(0), MakeMoney(1000, 0));
   EXPECT_TRUE(state->HasPreviousBet(0));
   state->RepeatPreviousBet(0);
   EXPECT_EQ(Amount(0, 0), MakeMoney(40, 0));
-  EXPECT_EQ(Bankroll(0), MakeMoney(920, 0));
+  EXPECT_EQ(Bankroll(0), MakeMoney(960, 0));
   EXPECT_TRUE(hooks.seats[0].flags.betPlaced);
+}
+
+// A round reset before the round settled (a seat changed, Game Settings
+// applied) gives back what is still at stake: bets, a split's bet, a
+// double, an open insurance; an amount a settled hand shows (a paid
+// blackjack, a push) was paid already and is not paid again.
+TEST_F(BlackjackRulesTest, AResetMidRoundGivesEveryStakeBackAndPaysNothingTwice) {
+  auto money = [&] {
+    Money total = hooks.house;
+    for (int seat = 0; seat < BJ_SEATS; ++seat) {
+      total = total.Plus(Bankroll(seat).dollars, Bankroll(seat).cents);
+      total = total.Plus(state->GetStakes(seat).dollars, state->GetStakes(seat).cents);
+    }
+    return total;
+  };
+  const Money start = money();
+  Bet(0, 20);
+  SetHand(0, 0, {"8S", "8H"});
+  state->Split(0, 0);
+  state->DoubleDown(0, 1);
+  Bet(1, 30);
+  state->SetInsurance(1, true);
+  Bet(2, 25);
+  SetHand(2, 0, {"AS", "KH"});
+  state->PayBlackjack(2);
+  Bet(3, 10);
+  state->SettleHand(3, 0, BJ_PUSH, 1, 1);
+  EXPECT_EQ(state->GetStakes(0), MakeMoney(60, 0));
+  EXPECT_EQ(state->GetStakes(1), MakeMoney(45, 0));
+  EXPECT_EQ(state->GetStakes(2), Money());
+  EXPECT_EQ(state->GetStakes(3), Money());
+  EXPECT_EQ(money(), start);
+
+  state->ResetRound();
+  EXPECT_EQ(Bankroll(0), MakeMoney(1000, 0));
+  EXPECT_EQ(Bankroll(1), MakeMoney(1000, 0));
+  EXPECT_EQ(Bankroll(2), MakeMoney(1037, 50));
+  EXPECT_EQ(Bankroll(3), MakeMoney(1000, 0));
+  for (int seat = 0; seat < BJ_SEATS; ++seat) EXPECT_FALSE(state->HasMoneyOnTable(seat)) << seat;
+  EXPECT_EQ(money(), start);
+}
+
+// Bet Again with less money than the last bet places nothing: no hand is
+// dealt to the seat at $0, and the person is told why.
+TEST_F(BlackjackRulesTest, ARefusedRepeatBetPlacesNothingAndSaysWhy) {
+  hooks.seats[0].type = CASINO_PLAYER_HUMAN;
+  Bet(0, 40);
+  state->RecordOpeningBets();
+  state->ResetRound();
+  hooks.seats[0].bankroll = MakeMoney(30, 0);
+  hooks.messages.clear();
+  state->RepeatPreviousBet(0);
+  EXPECT_FALSE(state->HasMoneyOnTable(0));
+  EXPECT_FALSE(hooks.seats[0].flags.betPlaced) << "no hand is dealt to the seat";
+  EXPECT_EQ(Bankroll(0), MakeMoney(30, 0));
+  ASSERT_EQ(hooks.messages.size(), 1u);
+  EXPECT_EQ(hooks.messages[0].text, "SID_CASINO_NOTENOUGHMONEYTOPLACEBET");
 }
 
 // A person out of money starts the out-of-money flow, unless the same person

@@ -236,8 +236,8 @@ TEST_F(BlackjackRulesPageTest, TheDialogShowsTheCasinosPictures) {
       {"Cancel", dialog->GetButton(SettingsDialog::ID_CANCEL), 3200222},
       {"game tab", dialog->GetGameTab(), 3200219},
       {"players tab", dialog->GetTab(SettingsDialog::ID_PLAYERS_TAB, SettingsDialog::TAB_GROUP), 3200220},
-      {"second seat's list", dialog->GetDropListButton(SettingsDialog::ID_FIRST_SEAT_CONTROL + 1), 3200209},
-      {"first seat's frame", dialog->GetView(0), 3200232},
+      {"second seat's list", dialog->GetDropListButton(SettingsDialog::ID_FIRST_SEAT_CONTROL + 1), 3200255},
+      {"first seat's frame", dialog->GetView(0), 3200254},
       {"first seat's Face", dialog->GetButton(SettingsDialog::ID_FIRST_FACE_BUTTON), 3200200},
   };
   for (const Case& c : cases) {

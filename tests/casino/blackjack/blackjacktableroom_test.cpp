@@ -13,10 +13,13 @@
 #include "casino/blackjack/room/blackjackroominterface.h"
 #include "casino/casinosettingsdialog.h"
 #include "host/host.h"
+#include "kivlib/kivdroplist.h"
+#include "kivlib/kivevent.h"
 #include "kivlib/kivmenu.h"
 #include "kivlib/kivtext.h"
 #include "shell/character.h"
 #include "shell/plaque.h"
+#include "shell/roommenus.h"
 #include "shell/settingsdialog.h"
 #include "shell/statisticsdialog.h"
 #include "tests/casino/blackjack/blackjackroomfixture.h"
@@ -235,6 +238,28 @@ TEST_F(BlackjackTableTest, ATournamentNeverStakesMoreThanTheSeatHas) {
   EXPECT_EQ(user.GetBankroll().dollars, 99000 + left.dollars);
 }
 
+// A person who buys in with exactly the stake holds nothing back, and still
+// leaves the tournament when the table goes: the bankroll is what the
+// tournament left, and no bankroll from before it stays in the profile to
+// come back at the next sign-in. The tournament's net keeps its cents.
+TEST_F(BlackjackTableTest, APersonWhoBoughtInWithTheWholeBankrollLeavesTheTournament) {
+  ChooseTournament(1000);
+  BlackjackRoom* room = EnterTable(5, true, 1000);
+  ASSERT_NE(room, nullptr);
+  CasinoPlayer& user = Seat(0);
+  ASSERT_EQ(user.GetHeldRemainder().dollars, 0);
+  ASSERT_TRUE(user.HoldsTournamentMoney());
+  user.AddToBankroll(MakeMoney(37, 50));
+  EXPECT_EQ(Dollars(user.GetTournamentNet()), "$37.50");
+  const Money left = user.GetBankroll();
+  shell->SetNextRoom(ROOM_CASINO_SETUP);
+  m_oDriver.Frames(3);
+  TakeReportedAsserts();
+  EXPECT_FALSE(user.HoldsTournamentMoney());
+  EXPECT_TRUE(user.GetTournamentHold().Equals(0, 0));
+  EXPECT_TRUE(user.GetBankroll().Equals(left.dollars, left.cents));
+}
+
 // Game Settings' OK gives each seat back its gambler with the money it had
 // and the plaques show it.
 TEST_F(BlackjackTableTest, ThePlaquesKeepEachGamblersMoneyAcrossGameSettings) {
@@ -409,6 +434,181 @@ TEST_F(BlackjackTableTest, TheLastHandsResultStartsAgainAtTheDeal) {
       },
       5000));
   EXPECT_TRUE(user.GetLastHandNet().Equals(0, 0)) << Dollars(user.GetLastHandNet());
+}
+
+// A gambler changed through a plaque's seat menu restarts the round then;
+// Game Settings applied later in a round with the bets down changes nothing
+// of the money: every dollar is still a bankroll's or on the table.
+TEST_F(BlackjackTableTest, GameSettingsAfterASeatChangeKeepsTheBetsOnTheTable) {
+  BlackjackRoom* room = EnterTable(4);
+  ASSERT_NE(room, nullptr);
+  BlackjackState& state = *room->GetState();
+  ASSERT_TRUE(RunToPersonsBet(*room));
+  int newcomer = -1;
+  for (int i = 0; i < shell->GetNumAICharacters() && newcomer == -1; ++i)
+    if (!shell->IsCharacterSeated(shell->GetCharacterId(i))) newcomer = shell->GetCharacterId(i);
+  ASSERT_NE(newcomer, -1);
+  const int seat = ComputerSeat();
+  room->ChangeSeatCharacterAt(seat, newcomer);
+  ASSERT_EQ(Seat(seat).GetCharacterNumber(), newcomer);
+  ASSERT_TRUE(RunToPersonsBet(*room));
+  Key(' ');
+  ASSERT_TRUE(m_oDriver.RunUntil([&] { return state.GetNumCardsPlayerHasInHand(BJ_DEALER, 0) == 2; }));
+  TakeReportedAsserts();
+  auto money = [&](std::vector<Money>& stakes) {
+    double total = 0;
+    stakes.clear();
+    for (int s = 0; s < BJ_SEATS; ++s) {
+      stakes.push_back(state.GetStakes(s));
+      total += Seat(s).GetBankroll().Total() + stakes.back().Total();
+    }
+    return total;
+  };
+  std::vector<Money> before, after;
+  const double total = money(before);
+  ASSERT_GT(before[0].Total(), 0.0);
+
+  room->OpenSettingsDialog(SettingsDialog::PAGE_GAME, false);
+  ASSERT_NE(g_poSettingsDialog, nullptr);
+  g_poSettingsDialog->ButtonClicked(SettingsDialog::ID_OK);
+  m_oDriver.Frames(5);
+  TakeReportedAsserts();
+  EXPECT_DOUBLE_EQ(money(after), total);
+  for (int s = 0; s < BJ_SEATS; ++s) EXPECT_EQ(after[s].Total(), before[s].Total()) << "seat " << s << "'s bet";
+  EXPECT_EQ(state.GetNumCardsPlayerHasInHand(BJ_DEALER, 0), 2) << "the round goes on";
+}
+
+// Bet Again with less money than the last bet: the person is told why and
+// no hand is dealt to the seat at $0; the round waits for a bet.
+TEST_F(BlackjackTableTest, ARefusedBetAgainPlacesNothingAndSaysWhy) {
+  BlackjackRoom* room = EnterTable(6);
+  ASSERT_NE(room, nullptr);
+  BlackjackState& state = *room->GetState();
+  CasinoPlayer& user = Seat(0);
+  user.SetCurrentBet(MakeMoney(200, 0));
+  ASSERT_TRUE(PlayRounds(*room, 1));
+  ASSERT_TRUE(RunToPersonsBet(*room));
+  ASSERT_EQ(state.GetOpeningBet(0).dollars, 200);
+  user.SetBankroll(MakeMoney(150, 0));
+  host::Headless().ClearRecords();
+  Key('t');
+  ASSERT_EQ(host::Headless().ShownBoxes().size(), 1u);
+  EXPECT_EQ(host::Headless().ShownBoxes()[0].text, GetString("SID_CASINO_NOTENOUGHMONEYTOPLACEBET"));
+  m_oDriver.Frames(300);
+  EXPECT_FALSE(state.HasMoneyOnTable(0));
+  EXPECT_EQ(state.GetNextBettingSeat(), 0) << "the person is still to bet";
+  EXPECT_EQ(state.GetNumCardsPlayerHasInHand(0, 0), 0);
+  EXPECT_EQ(state.GetNumCardsPlayerHasInHand(BJ_DEALER, 0), 0);
+  EXPECT_EQ(user.GetBankroll().dollars, 150);
+}
+
+// While a tournament's bets are being placed the computer gamblers' money
+// stays out of sight (their chips, and their plaques keep the money from
+// before the bet); once the cards are dealt it shows. At an ordinary table
+// it shows all along.
+TEST_F(BlackjackTableTest, ATournamentsBettingHidesTheComputersMoney) {
+  for (bool tournament : {true, false}) {
+    SCOPED_TRACE(tournament ? "tournament" : "ordinary table");
+    if (tournament) ChooseTournament(1000);
+    BlackjackRoom* room = EnterTable(8);
+    ASSERT_NE(room, nullptr);
+    BlackjackState& state = *room->GetState();
+    ASSERT_TRUE(RunToPersonsBet(*room));
+    // Seat 2 bets before the person.
+    ASSERT_TRUE(Seat(2).IsComputer());
+    ASSERT_TRUE(state.HasMoneyOnTable(2));
+    BlackjackBetArea* area = room->GetDisplay()->GetBetArea(2);
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(room->HidesSeatMoney(2), tournament);
+    EXPECT_FALSE(room->HidesSeatMoney(0));
+    EXPECT_EQ(area->CountChips(2, 0) == 0, tournament);
+    const std::string before = Dollars(Seat(2).GetBankroll().Plus(state.GetStakes(2).dollars, state.GetStakes(2).cents));
+    EXPECT_EQ(PlaqueMoney(2), tournament ? before : Dollars(Seat(2).GetBankroll()));
+    Key(' ');
+    ASSERT_TRUE(m_oDriver.RunUntil([&] { return state.GetNumCardsPlayerHasInHand(BJ_DEALER, 0) == 2; }));
+    EXPECT_FALSE(room->HidesSeatMoney(2));
+    EXPECT_GT(area->CountChips(2, 0), 0);
+    EXPECT_EQ(PlaqueMoney(2), Dollars(Seat(2).GetBankroll()));
+    shell->GetState().tournamentActive = shell->GetState().tournamentStarting = false;
+    TakeReportedAsserts();
+  }
+}
+
+// A plaque's seat menu lists the casino's own ten gamblers by name, and the
+// one chosen is the one seated (one already at the table is named in the
+// message that says so).
+TEST_F(BlackjackTableTest, TheSeatMenuNamesTheCasinosGamblersAndSeatsTheOneChosen) {
+  BlackjackRoom* room = EnterTable(3);
+  ASSERT_NE(room, nullptr);
+  ASSERT_TRUE(RunToPersonsBet(*room));
+  const int seat = ComputerSeat();
+  int shownMenu = -1;
+  auto open = [&]() -> kivMenu* {
+    room->HideAllMenus();
+    room->ShowSeatMenu(10, 10, &Seat(seat));
+    for (int id = MENU_SEAT_ALL; id <= MENU_SEAT_CHARACTER; ++id)
+      if (room->IsMenuShown(id)) return room->GetMenu(shownMenu = id);
+    return nullptr;
+  };
+  kivMenu* menu = open();
+  ASSERT_NE(menu, nullptr);
+  std::vector<std::string> names, expected;
+  std::vector<int> commands;
+  for (int i = 0; i < menu->GetItemCount(); ++i) {
+    kivMenuItem* item = menu->GetItemAt(i);
+    if (shell->GetCharacterForMenuCommand(item->GetCommandId()) == -1) continue;
+    commands.push_back(item->GetCommandId());
+    names.push_back(item->GetLabelText() ? item->GetLabelText() : "");
+  }
+  for (int i = 0; i < shell->GetNumAICharacters(); ++i)
+    expected.push_back(shell->GetCharacterName(shell->GetCharacterId(i)));
+  EXPECT_EQ(names, expected);
+  for (size_t k = 0; k < commands.size(); ++k) {
+    SCOPED_TRACE(names[k]);
+    ASSERT_NE(open(), nullptr);
+    const bool seated = shell->IsCharacterSeated(shell->GetCharacterId(static_cast<int>(k)));
+    host::Headless().ClearRecords();
+    room->MenuCommand(commands[k], shownMenu);
+    if (seated) {
+      ASSERT_EQ(host::Headless().ShownBoxes().size(), 1u);
+      char text[512];
+      std::snprintf(text, sizeof text, GetString("SID_SHELL_ALREADYINGAME_FORMAT"), names[k].c_str());
+      EXPECT_EQ(host::Headless().ShownBoxes()[0].text, text);
+    } else {
+      EXPECT_EQ(Seat(seat).GetCharacterNumber(), shell->GetCharacterId(static_cast<int>(k)));
+      EXPECT_EQ(Seat(seat).GetName(), names[k]);
+    }
+    m_oDriver.Frames(2);
+  }
+  TakeReportedAsserts();
+}
+
+// In a round the seats' players stay: over a seat's disabled list the help
+// line says so.
+TEST_F(BlackjackTableTest, TheHelpOverALockedSeatSaysItsPlayersStay) {
+  BlackjackRoom* room = EnterTable(2);
+  ASSERT_NE(room, nullptr);
+  BlackjackState& state = *room->GetState();
+  ASSERT_TRUE(RunToPersonsBet(*room));
+  Key(' ');
+  ASSERT_TRUE(m_oDriver.RunUntil([&] { return state.GetNumCardsPlayerHasInHand(BJ_DEALER, 0) == 2; }));
+  room->OpenSettingsDialog(SettingsDialog::PAGE_PLAYERS, false);
+  ASSERT_NE(g_poSettingsDialog, nullptr);
+  m_oDriver.Frame();
+  kivButton* list = g_poSettingsDialog->GetDropListButton(SettingsDialog::ID_FIRST_SEAT_CONTROL + 1);
+  ASSERT_NE(list, nullptr);
+  ASSERT_FALSE(list->IsEnabled());
+  kivEvent event;
+  event.m_nType = EVT_MOUSE_MOVE;
+  event.m_nX = list->GetX() + list->GetWidth() / 2;
+  event.m_nY = list->GetY() + list->GetHeight() / 2;
+  event.m_poPlane = g_poSettingsDialog;
+  const char* text = nullptr;
+  bool warning = false;
+  ASSERT_TRUE(g_poSettingsDialog->FindHelp(event, text, warning));
+  EXPECT_STREQ(text, GetString("SID_SHELL_SETTINGS_ROLLOVER13"));
+  room->CloseSettingsDialog();
+  TakeReportedAsserts();
 }
 
 // A refused bet is told: the message box names why.
