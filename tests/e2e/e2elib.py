@@ -637,7 +637,7 @@ GETTING_STARTED_PLAY = (356, 463)
 # The Games menu's Tutorials entry stands over the games; its menu opens
 # level with it and lists the games that have a lesson, in the registry's
 # order: the one list to change as lessons arrive.
-TUTORIALS_MENU_ORDER = ('Bridge', 'Canasta', 'Gin Rummy', 'Hearts')
+TUTORIALS_MENU_ORDER = ('Bridge', 'Canasta', 'Gin Rummy', 'Hearts', 'Spades')
 
 
 def tutorials_menu_item(at_table=False):

@@ -39,9 +39,8 @@ import cardindex  # noqa: E402
 import e2elib  # noqa: E402
 import main_navigation_e2e  # noqa: E402
 from e2elib import escape_ends_lesson  # noqa: E402
-from e2elib import (GAMES_MENU_ROW, GETTING_STARTED, GETTING_STARTED_PLAY, TUTORIALS_MENU_ORDER,  # noqa: E402
-                    check, click_until, open_menu, run, run_checks, tutorials_menu_item,
-                    wait_until)
+from e2elib import (GETTING_STARTED, GETTING_STARTED_PLAY, check, click_until, open_menu, run,  # noqa: E402
+                    run_checks, tutorial_menu_item, tutorials_menu_item, wait_until)
 from e2elib import ENVIRONMENT_SPEED_Y, environment_slider_point, steady  # noqa: E402
 from hearts_e2e import QUESTION, RESTORE_ITEM, SAVE_DIALOG, SAVE_ITEM, choose_from_player_menu, type_text  # noqa: E402
 
@@ -100,11 +99,9 @@ END_REPLAY = (146 + 66, 524 + 14)
 LAST_TRICK_REVIEW = (150, 113)
 REVIEW_LAST_DONE = (114 + 237 + 42, 98 + 360 + 14)
 
-# The lesson, from the Games menu's Tutorials entry. The Tutorials menu
-# lists the games with a lesson in the Games menu's order; Spades comes
-# after the ones the shared list knows.
+# The lesson, from the Games menu's Tutorials entry.
 TUTORIALS_ITEM = tutorials_menu_item()
-SPADES_TUTORIAL_ITEM = (260, TUTORIALS_ITEM[1] + 6 + GAMES_MENU_ROW * len(TUTORIALS_MENU_ORDER))
+SPADES_TUTORIAL_ITEM = tutorial_menu_item('Spades')
 STRIP = (685, 590)               # the lessons' strip, between the topics and the buttons
 NEXT_BUTTON = (695, 589)         # the face of the Next button, beside its arrow
 TUTOR_FACE = (230, 0, 380, 130)  # North, who teaches
