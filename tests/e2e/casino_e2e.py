@@ -1019,8 +1019,9 @@ def face_maker():
             return os.path.isfile(os.path.join(faces, '0000000.fac'))
 
         e2elib.click_until(Screen(window, x, y, work), SAVE_POINT, saved)
-        check(saved() and os.path.getsize(os.path.join(faces, '0000000.fac')) == 76 and
-              os.path.isfile(os.path.join(faces, '0000000.voc')),
+        # The voice is written after the face: both are waited for.
+        check(wait_until(lambda: saved() and os.path.getsize(os.path.join(faces, '0000000.fac')) == 76 and
+                         os.path.isfile(os.path.join(faces, '0000000.voc'))),
               'Save writes the made face (76 bytes) and its voice to the faces folder')
         check(wait_until(lambda: all(shows(point, DIALOG_WOOD, 30) for point in MESSAGE_BOX_POINTS)),
               "the saved message shows in the casino's message box")
