@@ -236,7 +236,10 @@ SAVE_ITEM = (43, 430)          # the player menu's Save and Restore
 RESTORE_ITEM = (43, 452)
 MENU_BODY = (90, 470)          # inside the open player menu
 SAVE_DIALOG = (150, 113)       # the title of the save and restore dialog
-THUMBNAIL = (560, 260)         # inside the save dialog's picture of the table
+# Inside the restore dialog's picture of the table: a grid of points, most
+# of which a table's picture covers with other than the dialog's parchment
+# (one point alone may fall on a card or a plaque of the picture).
+THUMBNAIL = [(x, y) for x in range(455, 655, 20) for y in range(170, 315, 20)]
 LIST_ROW = (145, 166, 300, 180)  # the restore dialog's first row
 QUESTION = (230, 220)          # the title of a message box over the restore dialog
 STANDINGS = (532, 150)         # the standings' title
@@ -337,7 +340,11 @@ def save_and_restore(screen):
         picture = screen.shot()
         return sum(1 for x in range(x0, x1) for y in range(y0, y1) if blue(screen.colour((x, y), picture)))
 
-    check(wait_until(lambda: not parchment(screen.colour(THUMBNAIL))), 'it shows the saved picture of the table')
+    def picture_shown():
+        picture = screen.shot()
+        return sum(not parchment(screen.colour(point, picture)) for point in THUMBNAIL) > len(THUMBNAIL) // 2
+
+    check(wait_until(picture_shown), 'it shows the saved picture of the table')
     wait_until(lambda: row_ink() > 20)
     picture = screen.shot('restore')
     ink = sum(1 for x in range(x0, x1) for y in range(y0, y1) if blue(screen.colour((x, y), picture)))
