@@ -351,18 +351,27 @@ def lesson(screen):
     """Games > Tutorials > Bridge: the strip along the bottom and North, who
     teaches, at her place; Next (pressed until the table changes) brings
     lesson 2, which lays every hand face up; Escape ends the lesson."""
+    # The menu bar's buttons, as they stand before the menus open: the
+    # lesson's strip takes their place. (Where its Next button comes, the
+    # bar's reward notice is as light as the strip.)
+    bar = [(x, y) for x in range(10, 260, 6) for y in range(565, 596, 5)]
+    picture = screen.shot()
+    bar_before = [screen.colour(p, picture) for p in bar]
     check(open_menu(screen, GAMES_MENU, TUTORIALS_ITEM), 'the Games menu opens')
     check(open_menu(screen, TUTORIALS_ITEM, BRIDGE_TUTORIAL_ITEM), 'Tutorials opens its menu')
     screen.click(BRIDGE_TUTORIAL_ITEM)
 
-    def strip_shows():
-        return sum(screen.colour(NEXT_BUTTON)) > 420
+    def lesson_begun():
+        # A rubber under way asks first whether to leave it for the lesson,
+        # as soon as the menu has gone or a moment later: Enter answers Yes.
+        picture = screen.shot()
+        if parchment(screen.colour(MESSAGE, picture)):
+            screen.key('Return')
+            return False
+        return sum(not e2elib.near(screen.colour(p, picture), was, 40) for p, was in zip(bar, bar_before)) * 2 >= len(bar)
 
-    # A rubber under way asks first whether to leave it for the lesson.
-    wait_until(lambda: parchment(screen.colour(MESSAGE)) or strip_shows(), 20.0)
-    if parchment(screen.colour(MESSAGE)):
-        screen.key('Return')
-    check(screen.wait(NEXT_BUTTON, lambda c: sum(c) > 420, 20.0) and screen.wait(STRIP, lambda c: sum(c) > 420, 5.0),
+    check(wait_until(lesson_begun, 20.0) and screen.wait(NEXT_BUTTON, lambda c: sum(c) > 420, 20.0) and
+          screen.wait(STRIP, lambda c: sum(c) > 420, 5.0),
           'Tutorials > Bridge shows the lesson strip with its buttons')
 
     def north_figure():
