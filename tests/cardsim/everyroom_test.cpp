@@ -2139,8 +2139,11 @@ TEST_F(EveryRoomTest, EveryTableTakesWhatItAddedWithItWhenLeft) {
         Frames(30);
       }
       const size_t logAt = host::Headless().DebugText().size();
-      // (By its type: the main screen may be made where the table was.)
-      const std::type_info& left = typeid(*room);
+      // The room left is the one standing now (by its type: the main
+      // screen may be made where the table was).
+      Room* table = GetCurrentRoom();
+      ASSERT_NE(table, nullptr);
+      const std::type_info& left = typeid(*table);
       m_oDriver.EnterRoom(ROOM_MAIN_NAVIGATION, 1);
       Frames(3);
       ASSERT_NE(GetCurrentRoom(), nullptr);
