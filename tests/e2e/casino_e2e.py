@@ -330,6 +330,7 @@ def main():
         picture = screenshot(work)
         before = [cards_at(picture, x, y, point) for point in CARD_POINTS]
         check(all(n < 20 for n in before), 'no cards lie on the table before the bet (%s)' % before)
+        felt = picture
 
         def insurance_asked(picture):
             return all(near(picture.at(x + px, y + py), DIALOG_WOOD, 30) for (px, py) in INSURANCE_POINTS)
@@ -375,11 +376,14 @@ def main():
             mark seen. Looked at often: with the next round dealt at once,
             the settled table stands only while the seats after the
             player's settle."""
-            seen, state = [0], [None]
+            seen, state, inducted = [0], [None], [False]
 
             def done():
                 picture = screenshot(work)
                 seen[0] = max(seen[0], mark_plate(picture))
+                # A hand won past a record of the hall of fame brings its
+                # induction over the table as the hand settles, over the mark.
+                inducted[0] = inducted[0] or induction_cover(picture, felt, x, y) >= 10
                 if insurance_asked(picture):
                     key('n')
                 elif action_asked(picture):
@@ -400,9 +404,17 @@ def main():
             if not check(wait_until(done, 30, 0.02), '%s: the round goes on' % round_name):
                 picture = screenshot(work)
                 print('     light pixels at the cards: %s' % [cards_at(picture, x, y, point) for point in CARD_POINTS])
-            return state[0], seen[0]
+            return state[0], (seen[0], inducted[0])
 
-        def check_mark(round_name, seen):
+        def check_mark(round_name, *looks):
+            """Each look is (the most mark pixels seen, whether the hall of
+            fame's induction came over the table)."""
+            seen = max(pixels for pixels, _ in looks)
+            if seen <= 300 and any(inducted for _, inducted in looks):
+                # (The induction is checked on its own, in the hall of fame's
+                # part.)
+                print("     %s: the hall of fame's induction covered the settling hand and its mark" % round_name)
+                return
             check(seen > 300, "%s: the player's hand shows its result's mark (plate pixels %d)" % (round_name, seen))
 
         # The debug deal gives the dealer an ace up over a seven: the player
@@ -451,7 +463,7 @@ def main():
                     act()
                     check(wait_until(shown), result)
                     state, later = watch(round_name, 's')
-                    check_mark(round_name, max(seen, later))
+                    check_mark(round_name, seen, later)
                     return
                 check_mark(round_name, seen)
             check(False, '%s: a round asks for the player\'s play' % what)
@@ -755,6 +767,21 @@ HOF_FRAMES = [((103 if rec % 2 == 0 else 416), 3 + 94 * (rec // 2)) for rec in r
 HOF_PICTURES = [((12 if rec % 2 == 0 else 325), 20 + 94 * (rec // 2)) for rec in range(10)]
 # The induction's title lies across the middle of the table.
 INDUCTION_AREA = (100, 170, 540, 330)
+INDUCTION_POINTS = [(px, py) for px in range(INDUCTION_AREA[0], INDUCTION_AREA[2], 4)
+                    for py in range(INDUCTION_AREA[1], INDUCTION_AREA[3], 4)]
+
+
+def golden(c):
+    # The induction's gold and its warm glow; the cards are grey or red,
+    # the felt green, the chips blue.
+    return c[0] > 150 and c[1] > 120 and c[0] - c[2] > 50
+
+
+def induction_cover(picture, felt, x, y):
+    """The share of the induction's area (in hundredths) that is gold in the
+    picture and was not on the felt (the felt's own gold lettering)."""
+    return sum(1 for (px, py) in INDUCTION_POINTS
+               if golden(picture.at(x + px, y + py)) and not golden(felt.at(x + px, y + py))) * 100 // len(INDUCTION_POINTS)
 
 
 def hall_of_fame():
@@ -811,26 +838,22 @@ def hall_of_fame():
                      'the Hall of Fame item opens the dialog: ten framed records, each holder drawn'):
             print('     frames, pictures seen: %s' % (seen[-1],))
         keep('hof-dialog')
-        run('xdotool', 'key', '--window', window, 'Escape')
-        check(wait_until(lambda: frames_and_pictures(screenshot(work))[0] < 3), 'Escape closes the dialog')
+        # Escape again while the dialog still shows: a key that comes while
+        # the dialog is still being put up is not yet the dialog's.
+        def escaped():
+            if frames_and_pictures(screenshot(work))[0] < 3:
+                return True
+            run('xdotool', 'key', '--window', window, 'Escape')
+            return wait_until(lambda: frames_and_pictures(screenshot(work))[0] < 3, 5)
+
+        check(wait_until(escaped, 15), 'Escape closes the dialog')
 
         # The felt as it lies before the bet.
         wait_until(lambda: shows((320, 250), BAIZE, 60))
         felt = screenshot(work)
-        left, top, right, bottom = INDUCTION_AREA
-        area = [(px, py) for px in range(left, right, 4) for py in range(top, bottom, 4)]
-
-        def golden(c):
-            # The induction's gold and its warm glow; the cards are grey or
-            # red, the felt green, the chips blue.
-            return c[0] > 150 and c[1] > 120 and c[0] - c[2] > 50
 
         def covered():
-            # The share of the area (in hundredths) that the induction turned
-            # gold, the felt's own gold lettering left out.
-            picture = screenshot(work)
-            return sum(1 for (px, py) in area
-                       if golden(picture.at(x + px, y + py)) and not golden(felt.at(x + px, y + py))) * 100 // len(area)
+            return induction_cover(screenshot(work), felt, x, y)
 
         most = [0]
         clicked = [0.0]
@@ -1041,8 +1064,9 @@ def face_maker():
             return os.path.isfile(os.path.join(faces, '0000000.fac'))
 
         e2elib.click_until(Screen(window, x, y, work), SAVE_POINT, saved)
-        check(saved() and os.path.getsize(os.path.join(faces, '0000000.fac')) == 76 and
-              os.path.isfile(os.path.join(faces, '0000000.voc')),
+        # The voice is written after the face: both are waited for.
+        check(wait_until(lambda: saved() and os.path.getsize(os.path.join(faces, '0000000.fac')) == 76 and
+                         os.path.isfile(os.path.join(faces, '0000000.voc'))),
               'Save writes the made face (76 bytes) and its voice to the faces folder')
         check(wait_until(lambda: all(shows(point, DIALOG_WOOD, 30) for point in MESSAGE_BOX_POINTS)),
               "the saved message shows in the casino's message box")

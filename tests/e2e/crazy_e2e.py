@@ -137,13 +137,18 @@ def crazy(bin_folder, work):
         played = False
         refused = 0
         card = 0
-        deadline = time.time() + 90
-        while not played and time.time() < deadline:
+        # Each refusal or drawn card is the game moving on: the tries end
+        # when none has come for 30 s, or after a ceiling that a hand with
+        # no card to play, drawn card after card, stays well inside.
+        ceiling = time.time() + 300
+        moved_on = time.time()
+        while not played and time.time() < ceiling and time.time() - moved_on < 30:
             held = screen.hand_size()
             if card >= held:
                 # Nothing fits (or cards are owed): draw one, and try again.
                 screen.click(DRAW_PILE)
-                wait_until(lambda: screen.hand_size() > held, 5.0)
+                if wait_until(lambda: screen.hand_size() > held, 5.0):
+                    moved_on = time.time()
                 card = 0
                 continue
             grab = (HAND_X + 20 * (card + 1) + 6, HAND_Y + 40)
@@ -154,6 +159,7 @@ def crazy(bin_folder, work):
                 if refused == 0:
                     screen.shot('refused')
                 refused += 1
+                moved_on = time.time()
                 screen.key('Return')
                 check(screen.wait(MESSAGE, lambda c: not parchment(c)), 'Enter closes the message of a refused card')
                 card += 1

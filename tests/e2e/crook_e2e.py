@@ -406,10 +406,18 @@ def crook(bin_folder, work):
         # with its badge, not every one.
         check(built[0] == 0 or shown[0] >= 1, "South's builds stand on the table with their badge (%d of %d seen)"
               % (shown[0], built[0]))
-        picture = screen.shot('standings')
-        crowns = [row for row in (0, 1) if screen.crowned(row, picture)]
-        check(len(crowns) == 1 or not crowns and screen.standings_row(0, picture) == screen.standings_row(1, picture),
+        crowns = []
+
+        def crowned_rightly():
+            # Read until it holds: the standings' rows are drawn in after
+            # their paper shows.
+            picture = screen.shot()
+            crowns[:] = [row for row in (0, 1) if screen.crowned(row, picture)]
+            return len(crowns) == 1 or not crowns and screen.standings_row(0, picture) == screen.standings_row(1, picture)
+
+        check(wait_until(crowned_rightly, 5.0),
               'the standings crown the winner, or nobody when the scores are alike (crowned: %s)' % crowns)
+        screen.shot('standings')
         screen.key('Return')
         check(wait_until(lambda: not screen.standings(), 10.0), 'Enter closes the standings')
 

@@ -26,6 +26,7 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import main_navigation_e2e  # noqa: E402
+import spades_e2e  # noqa: E402
 from e2elib import (GETTING_STARTED, GETTING_STARTED_PLAY, ScreenPicture, check, click_until,  # noqa: E402
                     games_menu_item, games_menu_order, near, open_menu, run, run_checks, wait_until)
 
@@ -134,6 +135,9 @@ class Screen(main_navigation_e2e.Screen):
 
     def pixels(self):
         return Pixels(self.shot(), (self.x, self.y))
+
+    def wait(self, point, test, timeout=15.0):
+        return wait_until(lambda: test(self.colour(point)), timeout)
 
 
 def window_title(screen):
@@ -402,6 +406,12 @@ def lesson_panels(bin_folder, work):
                 continue
             open_game(screen, game, number == 0)
             close_getting_started(screen, game)
+            if number == 0:
+                # The game at its slowest, for every table after: a table
+                # that asks South first (Skat's bid) puts its dialog over
+                # the topic boxes, and on a busy machine the deal could
+                # reach it while the boxes are still being looked at.
+                spades_e2e.faster_game(screen, 0)
             look_at_panel(screen, program, lesson, game)
         check(process.poll() is None, 'the program is still running')
         asserts = [line for line in log_text(program).splitlines() if 'Assert' in line and 'cardtutorial' in line]

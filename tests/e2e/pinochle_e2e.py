@@ -562,7 +562,9 @@ def dealer_moves(bin_folder, work):
             moved[0] = screen.star_seats()
             return len(moved[0]) == 1 and moved[0] != first
 
-        check(wait_until(dealt_anew, 30.0), "the standings' OK deals the next hand")
+        # Read until it holds: while the last hand's melds are cleared away, a
+        # face card's gold on white can pass over another plaque for a frame.
+        check(e2elib.steady(dealt_anew, hold=1.0, timeout=30.0), "the standings' OK deals the next hand")
         moved = moved[0]
         screen.shot('next-dealer')
         check(moved == [(first[0] + 1) % 4], "the star moves on with the deal, from %s to %s" % (first, moved))
