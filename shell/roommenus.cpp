@@ -334,9 +334,11 @@ bool Room::GetMenuItemData(int commandId, MenuItemRecord* out) {
   if (!found && shell) found = FindItem(shell->GetMenuItemTable(), commandId);
   if (!found) found = FindItem(g_aItems, commandId);
   if (!found && shell) {
+    // A character's item is labelled with the string id of its name: the
+    // label is a key the menu looks up, never the text itself.
     const int index = shell->GetCharacterForMenuCommand(commandId);
     if (index != -1) {
-      const char* name = shell->GetCharacterName(index);
+      const char* name = Shell::GetCharacterNameId(index);
       character = {commandId, name ? name : "SID_GENERIC_EMPTY", -1, 0};
       found = &character;
     }

@@ -37,6 +37,7 @@
 #include "Card/euchre/room/echrroom.h"
 #include "Card/euchre/room/echrscore.h"
 #include "Card/euchre/room/echrtable.h"
+#include "Card/cardlesson.h"
 #include "Card/cardtutorial.h"
 #include "Card/bridge/room/bridgedisplay.h"
 #include "Card/canasta/room/canastadisplay.h"
@@ -109,6 +110,7 @@
 #include "shell/settingsdialog.h"
 #include "shell/setupwizarddialog.h"
 #include "shell/shelldialogs.h"
+#include "shell/tutorial.h"
 #include "tests/shell/shelltesting.h"
 #include "tests/support/dialoglayout.h"
 #include "tests/support/savedialogdriving.h"
@@ -2103,6 +2105,50 @@ TEST_F(EveryRoomTest, EveryDecorSpotStandsInTheAdjustFrameAndFrontSpotsClearTheF
   }
   room->CloseSpaceMakerDialog();
   Frame();
+}
+
+// Leaving a table takes everything it put on the screen with it: no plane,
+// dialog or box it made is left to find a card, a text or a picture of its
+// own still on it when it goes (the engine then reports that plane's cast
+// as not empty). Left at its getting-started page, with a game under way
+// past the end of a hand, and in the middle of its lesson.
+TEST_F(EveryRoomTest, EveryTableTakesWhatItAddedWithItWhenLeft) {
+  CardShell* shell = Open();
+  // Every game's texts, as the program has them: the main screen names them all.
+  ASSERT_TRUE(shell->LoadStringTables());
+  for (const TableGame& game : kGames) {
+    for (const char* moment : {"at its first page", "with a game under way", "in its lesson"}) {
+      SCOPED_TRACE(testing::Message() << game.family << ", left " << moment);
+      Room* room = EnterWithTexts(shell, game.number);
+      ASSERT_NE(room, nullptr);
+      if (moment[0] == 'w') {
+        room->CloseGettingStartedDialog();
+        std::map<kivDialogBox*, int> since;
+        SetAllComputerMode(true);
+        for (int frame = 0; frame < 3000; ++frame) {
+          Frame();
+          PlayThePersonsTurn(since, frame);
+        }
+        SetAllComputerMode(false);
+      } else if (moment[0] == 'i') {
+        auto* table = dynamic_cast<CardRoom*>(room);
+        if (!table || !HasCardLesson(table->GetLesson())) continue;
+        ASSERT_TRUE(table->StartTutorial());
+        Frames(3);
+        if (Tutorial* lesson = table->GetTutorial()) lesson->Next();
+        Frames(30);
+      }
+      const size_t logAt = host::Headless().DebugText().size();
+      // (By its type: the main screen may be made where the table was.)
+      const std::type_info& left = typeid(*room);
+      m_oDriver.EnterRoom(ROOM_MAIN_NAVIGATION, 1);
+      Frames(3);
+      ASSERT_NE(GetCurrentRoom(), nullptr);
+      ASSERT_NE(typeid(*GetCurrentRoom()), left);
+      const std::string log = host::Headless().DebugText().substr(logAt);
+      EXPECT_EQ(log.find("Assert:"), std::string::npos) << log.substr(0, 900);
+    }
+  }
 }
 
 }  // namespace

@@ -14,7 +14,12 @@ Knock at (358, 527) and the ten of spades dragged onto the pile end the hand:
 the standings show over the table. Enter closes them; Options > Game
 Settings, Oklahoma Gin and OK (Yes to the restart) deal again, and the
 Oklahoma up-card box appears under the score panel; Tutorials > Gin Rummy
-then shows the lesson's strip.
+then shows the lesson's strip. Escape ends the lesson under the
+getting-started page; after Play the Games menu's Main Menu (Yes to leaving
+the game, if asked) brings the main screen back, and the program's debug
+output holds no assertion from all of it: the table takes everything it
+put on its dialogs with it each time it goes, and the players page's
+computer characters are named by their string ids.
 
 Usage: gin_e2e.py <build/bin folder> [<folder for the screenshots>]
 """
@@ -28,8 +33,8 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import e2elib  # noqa: E402
 import main_navigation_e2e  # noqa: E402
-from e2elib import (GETTING_STARTED, GETTING_STARTED_PLAY, check, click_until, drag, games_menu_item, near,  # noqa: E402
-                    open_menu, run_checks, tutorial_menu_item, tutorials_menu_item, wait_until)
+from e2elib import (GETTING_STARTED, GETTING_STARTED_PLAY, check, click_until, drag, escape_ends_lesson,  # noqa: E402
+                    games_menu_item, near, open_menu, run_checks, tutorial_menu_item, tutorials_menu_item, wait_until)
 
 SOUTH = 'AC 2C 3C 5D 6D 7D 9H 9S 9C 10S'
 NORTH = '4C 5C 6C 4H 5H 6H 8S 8D 8C JH'
@@ -75,6 +80,10 @@ STRIP = (685, 590)             # the lessons' strip, between the topics and the 
 NEXT_BUTTON = (695, 589)       # the face of the Next button
 EXIT_BUTTON = (695 + 3 * 28, 589)  # the face of the Exit button, the strip's fourth
 OPPONENT = (175, 25, 275, 125)  # North's figure, the opponent's seat
+# The table's Games menu's first entry, Main Menu: above the PellorBucks and
+# Tutorials entries, each with its separator.
+MAIN_MENU_ITEM = (84, tutorials_menu_item(at_table=True)[1] - 60)
+LEAVE_YES = (332, 364)         # "Leave the Game?": Yes
 
 
 def white(c):
@@ -114,7 +123,43 @@ def changed_share(screen, a, b, box):
     return changed / len(points)
 
 
+def leave_for_the_main_screen(screen, program):
+    """Escape ends the lesson under the getting-started page, Play closes
+    it, and Games > Main Menu brings the main screen back (Yes to the
+    question whether to leave the game, if it comes); nothing the program
+    did on the way asserted."""
+    check(escape_ends_lesson(screen, [NEXT_BUTTON, STRIP]), 'Escape ends the lesson')
+    check(screen.wait(GETTING_STARTED, parchment, 20.0), 'a new game starts under the getting-started page')
+    screen.click(DONE)
+    check(screen.wait(GETTING_STARTED, lambda c: not parchment(c), 10.0), 'Play closes it')
+    check(open_menu(screen, GAMES_MENU, MAIN_MENU_ITEM), "the table's Games menu shows Main Menu")
+    screen.click(MAIN_MENU_ITEM)
+    asked = [False]
+
+    def main_screen():
+        if screen.shows(main_navigation_e2e.ARROW_FACE, main_navigation_e2e.GOLD, 30):
+            return True
+        if not asked[0] and parchment(screen.colour(DIALOG)):
+            asked[0] = True
+            screen.click(LEAVE_YES)
+        return False
+    check(wait_until(main_screen, 30.0), 'Main Menu leaves the table for the main screen')
+    screen.shot('main-screen')
+    with open(program.log, errors='replace') as log:
+        asserts = [line.strip() for line in log if 'Assert' in line]
+    check(asserts == [], 'the debug output holds no assertion' + (' (%s)' % '; '.join(asserts[:5]) if asserts else ''))
+
+
 def gin(bin_folder, work):
+    # The program's debug output goes to its log, read at the end.
+    os.environ['PELLOR_DEBUG_OUTPUT'] = '1'
+    try:
+        play_gin(bin_folder, work)
+    finally:
+        del os.environ['PELLOR_DEBUG_OUTPUT']
+
+
+def play_gin(bin_folder, work):
     with main_navigation_e2e.windowed_program(bin_folder, work, Screen, DEAL) as (program, process, screen):
         if not screen:
             return
@@ -212,6 +257,7 @@ def gin(bin_folder, work):
               'Tutorials > Gin Rummy shows the lesson strip with its buttons')
         screen.shot('tutorial')
         check(process.poll() is None, 'the program is still running')
+        leave_for_the_main_screen(screen, program)
 
 
 def main():

@@ -162,21 +162,44 @@ TEST_F(RoomTest, AGamesMenusAndItemsComeBeforeTheShells) {
   EXPECT_STREQ(record.label, "SID_SHELL_MENU_CURRENTSTANDINGS");
 }
 
-TEST_F(RoomTest, SeatMenusListTheComputerCharacters) {
+// A character's item carries the string id of the character's name, which
+// the menu looks up for the text it shows: nothing is reported missing.
+TEST_F(RoomTest, SeatMenusListTheComputerCharactersByTheirNames) {
   struct CharacterShell : RoomShell {
     int GetNumAICharacters() override { return 3; }
     int32_t GetCharacterId(int index) override { return index * 2 + 1; }
-    const char* GetCharacterName(int32_t character) override { return character == 3 ? "SID_T_PLAIN" : "Mia"; }
   };
   DeleteShell();
+  // The texts of every item of the menu, as the program's tables have them.
+  m_root.Write("user/resource/3504001.txt", std::string(kCardShellTable) +
+                                                "SID_GENERIC_EMPTY ~\r\nSID_SHELL_CLEAR Clear\r\n"
+                                                "SID_SHELL_MENU_REALPERSON A Person...\r\n"
+                                                "SID_SHELL_ELAYNE Elayne\r\nSID_SHELL_HARLEY Harley\r\n"
+                                                "SID_SHELL_MAURICE Maurice\r\n");
   m_poShell = MakeShell<CharacterShell>();
   AddPictures();
   StartShell();
+  host::Headless().ClearRecords();
   kivMenu* menu = CurrentRoom()->CreateMenu(MENU_SEAT_ALL, MENU_STYLE_BAR, true);
   EXPECT_EQ(Items(menu), (Ids{COMMAND_CLEAR_SEAT, MENU_SEPARATOR, COMMAND_REAL_PERSON, MENU_SEPARATOR, 100081,
                               100083, 100085}));
-  EXPECT_STREQ(menu->GetItem(100083)->GetLabelText(), "Plain text");
-  EXPECT_STREQ(menu->GetItem(100085)->GetLabelText(), "Mia");
+  const struct {
+    int command;
+    const char* label;
+    const char* text;
+  } rows[] = {{100081, "SID_SHELL_ELAYNE", "Elayne"},
+              {100083, "SID_SHELL_HARLEY", "Harley"},
+              {100085, "SID_SHELL_MAURICE", "Maurice"}};
+  for (const auto& row : rows) {
+    MenuItemRecord record{};
+    ASSERT_TRUE(CurrentRoom()->GetMenuItemData(row.command, &record)) << row.command;
+    EXPECT_EQ(record.commandId, row.command);
+    EXPECT_STREQ(record.label, row.label);
+    EXPECT_EQ(record.subMenu, -1);
+    EXPECT_STREQ(menu->GetItem(row.command)->GetLabelText(), row.text);
+  }
+  EXPECT_EQ(DebugText().find("Not Found"), std::string::npos) << DebugText();
+  EXPECT_EQ(DebugText().find("Assert:"), std::string::npos) << DebugText();
 }
 
 TEST_F(RoomTest, AltEnterSwitchesFullScreenAndTheMenuItemFollows) {

@@ -539,6 +539,11 @@ constexpr int kColumnWidth[3] = {160, 110, 110};
 
 }  // namespace
 
+GinStandingsDialog::~GinStandingsDialog() {
+  delete m_poUpCard;
+  m_poUpCard = nullptr;
+}
+
 void GinStandingsDialog::Init() {
   SetPicture(GIN_STANDINGS_VIEW, 0);
   MoveTo(140, 158);

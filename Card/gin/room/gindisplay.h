@@ -136,6 +136,9 @@ class GinScoreDisplay : public kivObject {
 class GinStandingsDialog : public kivDialogBox {
  public:
   GinStandingsDialog() : kivDialogBox(true, nullptr) {}
+  // The up-card picture is the dialog's own, not one of its controls: it
+  // goes with the dialog.
+  ~GinStandingsDialog() override;
   void Init() override;
   void ButtonClicked(int id) override;
   void ShowScores();
