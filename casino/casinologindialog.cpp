@@ -57,8 +57,8 @@ void CasinoLoginDialog::Init() {
   // The card and bank of the chosen player take the left column's foot; the
   // help moves right, under the face choice.
   if (LoginHelpGroupBox* help = GetHelpBox()) {
-    help->MoveTo(245, 285);
-    help->SetSize(270, 90);
+    help->MoveTo(RIGHT_COLUMN_X, 285);
+    help->SetSize(RIGHT_COLUMN_WIDTH, 90);
     if (kivText* text = help->GetHelpText()) {
       text->MoveTo(255, 300);
       text->SetSize(250, 72);

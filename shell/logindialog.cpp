@@ -196,9 +196,9 @@ LoginDialog::~LoginDialog() {
 int LoginDialog::GetCreatorButtonView() { return dialogparts::ProductView(WIDE_BUTTON_VIEW); }
 int LoginDialog::GetCreatorButtonX() { return 310; }
 int LoginDialog::GetCreatorButtonY() { return 267; }
-int LoginDialog::GetDirectionsWidth() { return 270; }
+int LoginDialog::GetDirectionsWidth() { return RIGHT_COLUMN_WIDTH; }
 int LoginDialog::GetDirectionsHeight() { return 80; }
-int LoginDialog::GetDirectionsX() { return 245; }
+int LoginDialog::GetDirectionsX() { return RIGHT_COLUMN_X; }
 int LoginDialog::GetDirectionsY() { return 225; }
 int LoginDialog::GetDeleteButtonX() { return 418; }
 int LoginDialog::GetDeleteButtonY() { return 90; }
@@ -227,7 +227,7 @@ void LoginDialog::Init() {
           TITLE_FONT, 505, 25, 5, 3, 1, JUSTIFY_RIGHT | JUSTIFY_VCENTER, -1);
   AddSeparator(this, 239, 35, 342, true);
   AddSeparator(this, 3, 384, 514, false);
-  AddGroupBox(nullptr, -1, "", BUTTON_FONT, 270, 172, 245, 40, 1, LINE_RED, LINE_GREEN, LINE_BLUE, LINE_RED,
+  AddGroupBox(nullptr, -1, "", BUTTON_FONT, RIGHT_COLUMN_WIDTH, 172, RIGHT_COLUMN_X, 40, 1, LINE_RED, LINE_GREEN, LINE_BLUE, LINE_RED,
               LINE_GREEN, LINE_BLUE, false);
 
   AddButton(nullptr, ID_OK, OK_VIEW, 334, 392, 2, GetString("SID_GENERIC_OK"), BUTTON_FONT, BUTTON_PRESSED_FONT,

@@ -95,6 +95,12 @@ class LoginDialog : public FaceChoiceDialog {
   static constexpr int CREDITS_ROOM = 1002;
   static constexpr int SYNC_VIEWER_ROOM = 1003;
   static constexpr int HELP_TOPIC = 1;
+  // The boxes of the right-hand column (the face area, the Face Creator's
+  // directions and, in the casino, the help) start right of the middle
+  // separator and end two pixels short of the panel's gold line: 270 wide
+  // they would lie on the frame's wood.
+  static constexpr int RIGHT_COLUMN_X = 245;
+  static constexpr int RIGHT_COLUMN_WIDTH = 266;
 
   LoginDialog(bool atStartup, bool changeUser, int nextRoom, int nextRoomOption, bool forSeat);
   ~LoginDialog() override;

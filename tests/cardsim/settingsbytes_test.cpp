@@ -96,7 +96,8 @@ const Pinned kPinnedPages[] = {
     {13, 0xe46f6f84cec1b359ULL},
     // Rummy: the check box's second line moved clear of its group box's frame.
     {14, 0x9352f310886c48b1ULL},
-    {15, 0x31e9aa9326ada274ULL},
+    // Skat: the Ramsch and help boxes end at x 509, their lines off the frame's wood.
+    {15, 0x32cdcd7260eabaf2ULL},
     {16, 0x0f8833d4089e5341ULL},
     {17, 0xba64039b7bbf5d33ULL},
     {18, 0xee3f028119a0b3a0ULL},

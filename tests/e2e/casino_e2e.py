@@ -7,12 +7,12 @@ empty data folder the sign-in asks a new player's name, the typed name and
 Enter make the player and Enter signs in, leaving the setup dialog over the
 setup room; a second start ends at once with 0 while the first runs; the
 window's close request asks the quit question, whose Yes ends the program
-with 0; a restart opens the sign-in with that player already chosen; and
-the setup dialog's $10 table with OK opens the table room: a menu bar of
-five menus (the table's own blackjack menu among them), the computer
-gamblers' figures at their seats, and the player's name and money on the
-player's plaque; a click on the
-player's bet circle bets the minimum and the cards are dealt; a debug deal
+with 0; a restart opens the sign-in with that player already chosen, the
+boxes of its right-hand column inside its frame; and the setup dialog's
+$10 table with OK opens the table room: a menu bar of five menus (the
+table's own blackjack menu among them), the computer gamblers' figures at
+their seats, and the player's name and money on the player's plaque; a
+click on the player's bet circle bets the minimum and the cards are dealt; a debug deal
 from "Casino.ini" gives the dealer an ace up, whose insurance question 'n'
 refuses; the action dialog's Stand plays the player's hand; in later rounds
 'h', 's' and a downward drag with the left button play hands, and every
@@ -45,6 +45,11 @@ SIGNIN_POINT, SIGNIN = (150, 270), (246, 234, 204)
 # The sign-in's parchment in its help box, right of the new-player dialog.
 SIGNIN_PARCHMENT = (520, 360)
 NAME_POINT, NAME_BOX = (320, 234), (255, 254, 250)
+# The sign-in (520 x 428, centred): its right edge, and rows through the
+# boxes of its right-hand column (the face area, the Face Creator's
+# directions, the help). Along each, from the edge in: the frame's wood,
+# its gold line, parchment, then the box's line.
+SIGNIN_RIGHT, SIGNIN_BOX_ROWS = 580, (126, 276, 356)
 ROW_POINT, CHOSEN_ROW = (180, 96), (234, 205, 125)
 # The setup dialog's parchment, its $10 table and OK button.
 SETUP_POINT, SETUP = (300, 100), (250, 242, 220)
@@ -97,6 +102,18 @@ SETTINGS_PANEL_POINTS, PANEL = ((250, 405), (450, 280)), (242, 228, 200)
 # Pellor Card Games' Games menu (the menu bar's second button, on its 800x600
 # window) and the cream of its open menu right of an entry's name.
 CARD_GAMES_MENU, CARD_GAMES_MENU_CREAM, CARD_GAMES_MENU_BLANK_X = (81, 577), (254, 246, 228), 170
+
+
+def box_inside_frame(picture, x, y, row):
+    """Whether, along the row, the sign-in's gold line shows whole within
+    its frame and a box's dark line stands further in, parchment between."""
+    colours = [picture.at(x + SIGNIN_RIGHT - 1 - k, y + row) for k in range(20)]
+    gold = [k for k in range(12) if colours[k][0] > 180 and colours[k][2] < 110 and colours[k][0] - colours[k][2] > 90]
+    if not gold:
+        return False
+    inside = colours[gold[0] + 1:]
+    light = next((k for k, c in enumerate(inside) if sum(c) > 600), None)
+    return light is not None and any(sum(c) < 250 for c in inside[light:light + 8])
 
 
 def count(picture, x, y, points, test):
@@ -255,6 +272,11 @@ def main():
         x, y, width, height = window_geometry(window)
         check(wait_until(lambda: shows(SIGNIN_PARCHMENT, SIGNIN) and shows(ROW_POINT, CHOSEN_ROW)),
               'after a restart the sign-in opens with the player chosen')
+        if not check(wait_until(lambda: all(box_inside_frame(screenshot(work), x, y, row) for row in SIGNIN_BOX_ROWS)),
+                     "the sign-in's right-hand boxes end inside its frame, its gold line whole beside them"):
+            picture = screenshot(work)
+            rows = [[picture.at(x + SIGNIN_RIGHT - 1 - k, y + row) for k in range(14)] for row in SIGNIN_BOX_ROWS]
+            print('     seen from the right edge in: %s' % rows)
         key('Return')
         check(wait_until(lambda: shows(SETUP_POINT, SETUP) and shows(SIGNIN_POINT, BAIZE)),
               'Enter signs the player in: the setup dialog shows')

@@ -12,6 +12,7 @@ pointer on each line opens that topic's box: the program tells the box's
 size on its debug output, no more than the 480 pixels a box may have, and
 the box shows whole in the window at that size (its blue margin rows above
 and below the text), with text in it, each of the four unlike the others.
+At Cribbage the panel, folded and unfolded, leaves North's head in sight.
 The debug output holds no assertion of the panel.
 
 Usage: lesson_panels_e2e.py <build/bin folder> [<folder for the screenshots>]
@@ -65,6 +66,11 @@ LINE_X, FIRST_LINE_Y, LINE_HEIGHT = 15, 65, 15
 FOLDED_HEIGHT, UNFOLDED_HEIGHT = 36, 133
 CAPTIONS = (LINE_X, 140, FIRST_LINE_Y, FIRST_LINE_Y + 4 * LINE_HEIGHT)
 HIGHLIGHT = (125, 198, 238)   # a topic line's background while its box shows
+PANEL_WIDTH = 150
+# The heads of the figures a table's panel stands near, which it leaves in
+# sight folded and unfolded: Cribbage's North, whose figure stands from
+# (63, 24) in the window's corner.
+HEADS = {'cribbage': [(88, 24, 138, 84)]}
 # A topic box: 600 wide, its blue filled inside three pixels in from each
 # side; at most 480 high.
 BOX_WIDTH, BOX_MAX_HEIGHT, BOX_RIM = 600, 480, 3
@@ -226,6 +232,19 @@ def header_row(y):
     return FOLDED_HEIGHT // 2
 
 
+def heads_in_sight(screen, table, corner, height):
+    """The panel standing at corner, this high, covers no head of the
+    table's figures, and each head shows its figure there."""
+    pixels = screen.pixels()
+    for left, top, right, bottom in HEADS.get(table, []):
+        covered = corner[0] < right and left < corner[0] + PANEL_WIDTH and corner[1] < bottom and top < corner[1] + height
+        figure = sum(1 for y in range(top, bottom, 2) for c in pixels.colours(left, y, right - left)
+                     if not near(c, FELT, 45))
+        if covered or figure < 200:
+            return False
+    return True
+
+
 def look_at_panel(screen, program, lesson, table):
     """The panel at this table: found folded, unfolded from its header, its
     name and four captions, and each topic's box whole."""
@@ -240,6 +259,10 @@ def look_at_panel(screen, program, lesson, table):
         screen.shot('no-panel-' + table.lower().replace(' ', '-'))
         return
     at = corner[0]
+    if table in HEADS and not check(wait_until(lambda: heads_in_sight(screen, table, lesson.find_panel(screen.pixels())
+                                                                      or at, FOLDED_HEIGHT), 10.0),
+                                    "%s: the folded panel at %s leaves the figure's head in sight" % (table, at)):
+        screen.shot('head-folded-' + table)
     shown = [None]
     header = (at[0] + 40, at[1] + header_row(at[1]))
 
@@ -254,6 +277,9 @@ def look_at_panel(screen, program, lesson, table):
         return
     at, name, captions = shown[0]
     screen.shot('panel-' + table.lower().replace(' ', '-'))
+    if table in HEADS and not check(wait_until(lambda: heads_in_sight(screen, table, at, UNFOLDED_HEIGHT), 10.0),
+                                    "%s: unfolded at %s it leaves the figure's head in sight" % (table, at)):
+        screen.shot('head-unfolded-' + table)
     check(name != lesson.name, '%s: the panel names the game' % table)
     lesson.name = name
     lines = [captions[k * LINE_HEIGHT:(k + 1) * LINE_HEIGHT] for k in range(4)]

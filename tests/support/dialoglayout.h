@@ -1,7 +1,7 @@
 // What a player sees of a dialog, measured the same way for every product's
 // dialogs: each shown control inside the dialog, no two controls a player
 // clicks over each other, every line of text within its box, no two texts'
-// letters over each other, and every text clear of the panel's frame.
+// letters over each other, and every text and group box clear of the panel's frame.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -174,6 +174,8 @@ inline FrameBand PanelFrame(kivDialogBox* dialog) {
 
 // Letters closer to the gold line than this read as touching it.
 inline constexpr int FRAME_CLEARANCE = 3;
+// The frame's gold line, its innermost pixels: past it lies the wood.
+inline constexpr int GOLD_LINE = 1;
 
 
 // The rounded frame round a push button's face, on each side.
@@ -182,8 +184,8 @@ inline constexpr int LABEL_FRAME = 2;
 // Every text a player reads in the dialog (its title, its texts, its check
 // boxes' labels) keeps its letters on the parchment, clear of the panel's
 // frame; a text standing in a group box keeps them short of the box's
-// frame (a check box's label is measured so in CheckLayout). Each fault
-// found, named.
+// frame (a check box's label is measured so in CheckLayout); a group box
+// keeps its lines off the frame's wood. Each fault found, named.
 inline std::vector<std::string> FrameFaults(kivDialogBox* dialog) {
   std::vector<std::string> faults;
   const IntRect bounds{0, 0, dialog->GetVisibleWidth(), dialog->GetVisibleHeight()};
@@ -204,6 +206,23 @@ inline std::vector<std::string> FrameFaults(kivDialogBox* dialog) {
   }
   const FrameBand band = PanelFrame(dialog);
   char line[200];
+  // A group box's lines, drawn along the inside of its rectangle, may meet
+  // the frame's gold line but never reach the wood past it, on every side
+  // the frame has.
+  for (kivGroupBox* group : groups) {
+    const IntRect& box = group->GetRect();
+    const bool inside = (!band.left || box.left >= band.left - GOLD_LINE) &&
+                        (!band.top || box.top >= band.top - GOLD_LINE) &&
+                        (!band.right || box.right <= bounds.right - band.right + GOLD_LINE) &&
+                        (!band.bottom || box.bottom <= bounds.bottom - band.bottom + GOLD_LINE);
+    if (inside) continue;
+    std::snprintf(line, sizeof line,
+                  "a group box on the %dx%d panel's frame (%d, %d, %d, %d wide at the left, top, right, bottom) at "
+                  "(%d,%d)-(%d,%d)",
+                  bounds.right, bounds.bottom, band.left, band.top, band.right, band.bottom, box.left, box.top,
+                  box.right, box.bottom);
+    faults.push_back(typeid(*dialog).name() + std::string(": ") + line);
+  }
   for (kivText* text : read) {
     const IntRect letters = DrawnArea(*text);
     // A line's box holds its font's leading above the capitals and its

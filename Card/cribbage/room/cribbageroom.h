@@ -68,6 +68,10 @@ class CribbageRoom : public CardGameRoom<ShellCribbageHooks, CribbageState, Crib
   Character* GetTurnCharacter() override;
   // The plaques name the players only: the board keeps the score.
   int GetPlaqueLineCount() override { return 1; }
+  // The window's corner is North's figure and the right the board: the
+  // tutorial panel stands on the bare felt between North's plaque and the
+  // stock, and unfolds down past the stock, clear of both figures.
+  kivPoint GetTutorialDialogOffset() override { return {0, 176}; }
 
   void DoTurn();
   void TakeTurnStep() override { DoTurn(); }

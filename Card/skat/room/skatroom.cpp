@@ -363,14 +363,16 @@ void SkatRoom::BuildSettingsPage(kivFeature*, kivFeature*, kivDialogBox* box, in
   }
   // The Ramsch box: "none" alone on the first row, the two Ramsch versions
   // side by side under it; then who takes the skat, and the Durchmarsch.
-  dialog->AddGroupBox(GROUP_RAMSCH_BOX, GetString("SID_SKAT_RAMSCHOPTIONS"), 285, 69, 226, 142);
+  // It and the help box below end where every game's right column does,
+  // their lines clear of the panel's wood.
+  dialog->AddGroupBox(GROUP_RAMSCH_BOX, GetString("SID_SKAT_RAMSCHOPTIONS"), 285, 69, 224, 142);
   static const kivPoint kRamschAt[] = {{293, 83}, {293, 101}, {380, 101}};
   for (int i = 0; i < 3; ++i) PageRadioButton(*dialog, GROUP_RAMSCH, i, kRamsch[i], kRamschAt[i]);
   PageLabel(*dialog, SettingsDialog::GetControlId(GROUP_SKAT_TAKER_LABEL, -1), "SID_SKAT_SKATTAKENBY_COLON", 296, 127,
             200);
   for (int i = 0; i < 2; ++i) PageRadioButton(*dialog, GROUP_SKAT_TAKER, i, kTaker[i], {315, 143 + 20 * i});
   dialog->AddCheckBox(GROUP_DURCHMARSCH, GetString("SID_SKAT_SHOOTTHEMOON"), 293, 186);
-  dialog->AddHelpBox(GROUP_HELP, 285, 232, 226, 7, new SkatSettingsHelpText(kHelp));
+  dialog->AddHelpBox(GROUP_HELP, 285, 232, 224, 7, new SkatSettingsHelpText(kHelp));
 
   const SkatSettings& s = m_pHooks->GetSettings();
   const uint8_t flags[] = {s.finishEarly, s.schenkenAllowed, s.kontraAllowed,   s.kontraOnlyOnBid18,

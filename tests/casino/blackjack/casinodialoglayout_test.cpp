@@ -2,13 +2,17 @@
 // measured as the card games' are (tests/support/dialoglayout.h): each
 // shown control inside its dialog, no two controls a player clicks over
 // each other, every line of text whole in its box and clear of the panel's
-// frame. The dialogs are opened as a player meets them: the setup room's,
-// the sign-in, the table's Game Settings on both pages, the statistics and
-// environment, the money and results dialogs, the tournament's and the
-// hall of fame, and the table's action, insurance and card-count boxes.
+// frame, every group box's lines off the frame's wood. The dialogs are
+// opened as a player meets them: the setup room's, the sign-in, the table's
+// Game Settings on both pages, the statistics and environment, the money
+// and results dialogs, the tournament's and the hall of fame, and the
+// table's action, insurance and card-count boxes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "casino/blackjack/room/blackjackdialogs.h"
 #include "casino/blackjacksetuproom.h"
@@ -21,6 +25,7 @@
 #include "casino/blackjack/room/blackjackrulespage.h"
 #include "kivlib/kivdroplist.h"
 #include "kivlib/kivevent.h"
+#include "kivlib/kivgroupbox.h"
 #include "kivlib/kivmenu.h"
 #include "kivlib/kivtext.h"
 #include "shell/logindialog.h"
@@ -58,6 +63,28 @@ TEST_F(CasinoDialogLayoutTest, TheSetupRoomsDialogsFit) {
   Measure("setup", epoSetupDialog);
   GetCurrentRoom()->OpenLoginDialog(0, 0, -1, -1, false);
   Measure("sign-in", g_poLoginDialog);
+  {
+    // The right-hand column's boxes (face area, directions, help) end
+    // short of the frame's wood; each one stretched to the width of 270
+    // that would reach it is reported.
+    std::vector<kivGroupBox*> column;
+    kivList& cast = g_poLoginDialog->GetCast();
+    for (int i = 0; i < cast.Size(); ++i)
+      if (auto* box = dynamic_cast<kivGroupBox*>(cast.At(i)); box && !box->IsHidden() && box->GetX() == 245)
+        column.push_back(box);
+    EXPECT_EQ(column.size(), 3u) << "the face area, the Face Creator's directions and the help";
+    for (kivGroupBox* box : column) {
+      const int width = box->GetWidth();
+      box->SetSize(270, box->GetHeight());
+      const std::vector<std::string> faults = dialoglayout::FrameFaults(g_poLoginDialog);
+      EXPECT_TRUE(std::any_of(faults.begin(), faults.end(),
+                              [](const std::string& f) { return f.find("a group box on the 520x428 panel's frame") !=
+                                                                std::string::npos; }))
+          << "a box 270 wide from (245, " << box->GetY() << ")";
+      box->SetSize(width, box->GetHeight());
+    }
+    EXPECT_TRUE(dialoglayout::FrameFaults(g_poLoginDialog).empty());
+  }
   GetCurrentRoom()->CloseLoginDialog();
   GetCurrentRoom()->OpenEnvironmentDialog();
   Measure("environment", g_poEnvironmentDialog);
