@@ -2139,9 +2139,12 @@ TEST_F(EveryRoomTest, EveryTableTakesWhatItAddedWithItWhenLeft) {
         Frames(30);
       }
       const size_t logAt = host::Headless().DebugText().size();
+      // (By its type: the main screen may be made where the table was.)
+      const std::type_info& left = typeid(*room);
       m_oDriver.EnterRoom(ROOM_MAIN_NAVIGATION, 1);
       Frames(3);
-      ASSERT_NE(GetCurrentRoom(), room);
+      ASSERT_NE(GetCurrentRoom(), nullptr);
+      ASSERT_NE(typeid(*GetCurrentRoom()), left);
       const std::string log = host::Headless().DebugText().substr(logAt);
       EXPECT_EQ(log.find("Assert:"), std::string::npos) << log.substr(0, 900);
     }
