@@ -689,4 +689,4 @@ def escape_ends_lesson(screen, points, timeout=10.0):
         return sum(not near(screen.colour(p, now), was, 40) for p, was in zip(patch, before)) * 10 >= len(patch)
 
     # (A second look a moment later: the button's own glow fading is no end.)
-    return wait_until(changed, timeout) and (time.sleep(1.0) or changed())
+    return wait_until(changed, timeout) and (pause(1.0) or changed())
