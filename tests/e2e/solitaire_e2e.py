@@ -1033,12 +1033,15 @@ def play_best_21(screen):
     def standings():
         return parchment(screen.colour((STANDINGS[0] + 129, STANDINGS[1] + 110)))
 
+    # The standings count as up when they hold: a card on its way to the
+    # column passes that point too.
+    ended = False
     for _ in range(12):
-        if standings():
-            break
         drag(screen.window, BEST_21_HAND, BEST_21_COLUMN)
-        wait_until(standings, 1.0)
-    check(screen.wait((STANDINGS[0] + 129, STANDINGS[1] + 110), parchment, 10.0), 'a bust column ends the round')
+        ended = steady(standings, hold=0.5, timeout=1.5)
+        if ended:
+            break
+    check(ended or steady(standings, hold=0.5, timeout=10.0), 'a bust column ends the round')
     picture = screen.shot('best-21-standings')
     check(all(parchment(screen.colour(p, picture)) for p in STANDINGS_GAPS),
           "the standings' captions stand apart")
