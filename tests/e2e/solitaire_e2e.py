@@ -1031,10 +1031,14 @@ def play_best_21(screen):
           "the clock's decimal point shows (%s)" % (screen.colour(CLOCK_POINT),))
 
     def standings():
-        return parchment(screen.colour((STANDINGS[0] + 129, STANDINGS[1] + 110)))
+        # The paper below the totals and at both sides of the box: a
+        # column's cards lie under its middle too.
+        picture = screen.shot()
+        return all(parchment(screen.colour((STANDINGS[0] + dx, STANDINGS[1] + dy), picture))
+                   for dx, dy in ((129, 110), (15, 70), (235, 70)))
 
     # The standings count as up when they hold: a card on its way to the
-    # column passes that point too.
+    # column passes their middle too.
     ended = False
     for _ in range(12):
         drag(screen.window, BEST_21_HAND, BEST_21_COLUMN)
