@@ -16,13 +16,12 @@ function(pellor_test_folder name folder)
   endif()
   add_executable(${name} ${_srcs})
   if(PELLOR_UNITY_BUILD)
-    # A test program's files are compiled a few at a time as one unit, which
-    # reads GoogleTest and the engine's headers once for all of them. In such
-    # a unit every file but the first is an included one, so GCC would take
-    # each TEST_F's class deriving from a fixture in its file's anonymous
-    # namespace for a header's type leaking out; it cannot, as each file is
-    # only ever compiled into its own program.
-    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${PELLOR_UNITY_BATCH})
+    # A test program's files are compiled a few at a time as one unit, as
+    # every target's are (CMAKE_UNITY_BUILD). In such a unit every file but
+    # the first is an included one, so GCC would take each TEST_F's class
+    # deriving from a fixture in its file's anonymous namespace for a
+    # header's type leaking out; it cannot, as each file is only ever
+    # compiled into its own program.
     target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
   endif()
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main)
