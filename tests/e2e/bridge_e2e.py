@@ -368,7 +368,7 @@ def lesson(screen):
         if parchment(screen.colour(MESSAGE, picture)):
             screen.key('Return')
             return False
-        return sum(not e2elib.near(screen.colour(p, picture), was, 40) for p, was in zip(bar, bar_before)) * 2 >= len(bar)
+        return e2elib.changed_share(screen, bar, bar_before, picture) >= 0.5
 
     check(wait_until(lesson_begun, 20.0) and screen.wait(NEXT_BUTTON, lambda c: sum(c) > 420, 20.0) and
           screen.wait(STRIP, lambda c: sum(c) > 420, 5.0),

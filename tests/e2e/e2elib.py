@@ -671,6 +671,12 @@ def environment_slider_point(group_y, value, maximum=10):
     return (ENVIRONMENT_AT[0] + left + thumb, ENVIRONMENT_AT[1] + ruler_y + ruler_height // 2)
 
 
+def changed_share(screen, points, before, picture):
+    """The share of the points whose colour in the picture is no longer near
+    the colour they had before."""
+    return sum(not near(screen.colour(p, picture), was, 40) for p, was in zip(points, before)) / max(len(points), 1)
+
+
 def escape_ends_lesson(screen, points, timeout=10.0):
     """Presses Escape during a lesson; True once the lesson's strip has gone
     from round the points (its Next button among them). What the menu bar
@@ -685,8 +691,7 @@ def escape_ends_lesson(screen, points, timeout=10.0):
     screen.key('Escape')
 
     def changed():
-        now = screen.shot()
-        return sum(not near(screen.colour(p, now), was, 40) for p, was in zip(patch, before)) * 10 >= len(patch)
+        return changed_share(screen, patch, before, screen.shot()) >= 0.1
 
     # (A second look a moment later: the button's own glow fading is no end.)
     return wait_until(changed, timeout) and (pause(1.0) or changed())
